@@ -1,0 +1,15 @@
+# The libraries that the game stands on. packages.txt names their Debian packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc fontconfig)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)

@@ -1,0 +1,29 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Failure.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "";
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    case LogLevel::Failure: return "failure: ";
+    }
+    return "";
+}
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+
+    static bool isTellingListeners = false;
+    if (std::exchange(isTellingListeners, true))
+        return;
+    Guarded([&] { onMessage(level, text); });
+    isTellingListeners = false;
+}
