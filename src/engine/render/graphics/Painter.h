@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <span>
+
+class Material;
+class Texture;
+class VertexStream;
+struct Sprite;
+
+struct PaintVertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Color color;
+};
+
+// What a graphic draws with. Places are in the space of the graphic's node, colours have straight alpha, and no
+// texture means plain colour. The painter applies the canvas groups' alpha, the masks and the graphic's material; the
+// graphic applies its own colour. Textures and materials must live until the frame has been drawn.
+class Painter {
+public:
+    Painter(VertexStream& stream, const Affine& toPixels, float alpha, const Material* material)
+        : mStream(stream), mToPixels(toPixels), mAlpha(alpha), mMaterial(material) {}
+
+    // From the node's space to pixels of the target, for what wants to be sharp.
+    const Affine& ToPixels() const { return mToPixels; }
+    float PixelsPerUnit() const { return glm::length(mToPixels.yAxis); }
+
+    // What follows adds its light to what lies beneath. Switching costs no draw call.
+    void SetAdditive(bool isAdditive) { mIsAdditive = isAdditive; }
+
+    void DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color);
+    // The area is moved, turned and scaled by the placement first.
+    void DrawQuad(Texture* texture, const Affine& placement, const Rect& area, const Rect& uv, const Color& color);
+    // Every three indices make a triangle.
+    void DrawTriangles(Texture* texture, std::span<const PaintVertex> vertices, std::span<const std::uint16_t> indices);
+
+    void FillRect(const Rect& area, const Color& color);
+    // Stretches the sprite's whole frame over the area.
+    void DrawSprite(const Sprite& sprite, const Rect& area, const Color& color);
+    // At its own size, with its pivot at the placement's origin.
+    void DrawSprite(const Sprite& sprite, const Affine& placement, const Color& color);
+
+private:
+    void AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& uv, const Color& color,
+                 bool isOpaque);
+
+    VertexStream& mStream;
+    Affine mToPixels;
+    float mAlpha;
+    const Material* mMaterial;
+    bool mIsAdditive = false;
+};

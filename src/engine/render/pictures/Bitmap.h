@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A colour in four bytes, as it lies in a picture.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    static Pixel From(const Color& color);
+    Color ToColor() const;
+    Pixel Premultiplied() const;
+    Pixel Unpremultiplied() const;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// A picture in main memory, with straight alpha. Its rows run from the top down, as they do in a file.
+class Bitmap {
+public:
+    Bitmap() = default;
+    explicit Bitmap(IVec2 size, Pixel fill = {});
+
+    IVec2 Size() const { return mSize; }
+    int Width() const { return mSize.x; }
+    int Height() const { return mSize.y; }
+    bool IsEmpty() const { return mPixels.empty(); }
+
+    // A place outside the picture is a Failure.
+    Pixel& At(int x, int y) { return mPixels[IndexOf(x, y)]; }
+    Pixel At(int x, int y) const { return mPixels[IndexOf(x, y)]; }
+    std::span<Pixel> Pixels() { return mPixels; }
+    std::span<const Pixel> Pixels() const { return mPixels; }
+
+    // The colour between the four nearest pixels. (0, 0) is the lower left corner and (1, 1) the upper right one.
+    Color SampleBilinear(Vec2 uv) const;
+
+    // Whatever of the region lies outside the picture comes out clear.
+    Bitmap Cropped(IVec2 topLeft, IVec2 size) const;
+    // Replaces the pixels under the other picture; what hangs over the edge is dropped.
+    void Paste(const Bitmap& other, IVec2 topLeft);
+    void FlipVertically();
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+
+    IVec2 mSize{0};
+    std::vector<Pixel> mPixels;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/pictures/Texture.h"
+
+#include <string>
+
+// The edges of a nine-slice frame that keep their size when it is stretched.
+struct Borders {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const Borders&) const = default;
+};
+
+// One picture of the game: a frame, of which only the part that holds something is kept, on a texture that it shares
+// with others. Lengths are canvas units from the frame's lower left corner.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Vec2 size{0};
+    Vec2 pivot{0};
+    // The part of the frame that is drawn, and where that lies on the texture.
+    Rect drawn;
+    Rect uv;
+    Borders borders;
+    bool isOpaque = false;
+
+    bool IsSliced() const { return borders != Borders{}; }
+
+    // For Resources.
+    static std::shared_ptr<Sprite> Load(std::string_view path);
+    // By its name alone. An unknown name is a logged error and answers none.
+    static std::shared_ptr<Sprite> Named(std::string_view name);
+    static bool Exists(std::string_view name);
+
+    // The whole of a picture, at its native size.
+    static std::shared_ptr<Sprite> From(std::shared_ptr<Texture> texture, std::string name = {});
+    static std::shared_ptr<Sprite> From(Bitmap bitmap, std::string name = {});
+};

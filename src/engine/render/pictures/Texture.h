@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/device/DeviceName.h"
+#include "engine/render/pictures/Bitmap.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+// A picture that can be drawn. It reaches the graphics device, and a file is read, only when it is first drawn, so a
+// game that nobody watches needs neither. Texture coordinates run from (0, 0), lower left, to (1, 1), upper right.
+class Texture {
+public:
+    // Fetches the pixels when they are needed; answers none, having logged why, when they cannot be had.
+    using Source = std::function<std::optional<Bitmap>()>;
+
+    explicit Texture(Bitmap bitmap);
+    Texture(IVec2 size, Source source);
+    virtual ~Texture() = default;
+
+    // For Resources. The path of a sprite gives its whole frame as a texture of its own.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+
+    IVec2 Size() const { return mSize; }
+    int Width() const { return mSize.x; }
+    int Height() const { return mSize.y; }
+    // How large it is meant to be shown, in canvas units: one to a pixel unless set.
+    Vec2 NativeSize() const { return mNativeSize; }
+    void SetNativeSize(Vec2 size) { mNativeSize = size; }
+    // The texture coordinates of a block of pixels.
+    Rect UvOf(IVec2 topLeft, IVec2 size) const;
+
+    // Replaces a block of pixels.
+    void Update(const Bitmap& block, IVec2 topLeft = {0, 0});
+    // The pixels, which stay in main memory from then on.
+    virtual const Bitmap& Pixels();
+
+    bool IsOnDevice() const { return static_cast<bool>(mName); }
+
+protected:
+    // A texture whose pixels are made on the device.
+    explicit Texture(IVec2 size);
+
+private:
+    friend class Device;
+
+    Bitmap Fetch() const;
+
+    IVec2 mSize;
+    Vec2 mNativeSize;
+    Source mSource;
+    Bitmap mBitmap;
+
+    DeviceName mName;
+    // The pixels that the device has not seen yet, from the top left.
+    std::optional<Rect> mChanged;
+    // Reduced copies are not worth making of a texture that keeps changing.
+    bool mIsSteady = true;
+    bool mHasReducedCopies = false;
+};
