@@ -1,0 +1,96 @@
+#include "engine/platform/App.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+struct State {
+    AppSetup setup;
+    int targetFrameRate = kDefaultFrameRate;
+    bool isQuitRequested = false;
+};
+
+State sState;
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* user = getpwuid(getuid()))
+        return user->pw_dir;
+    throw Failure("There is no home folder to keep the saves in.");
+}
+
+bool IsWebAddress(std::string_view url) {
+    return (url.starts_with("http://") || url.starts_with("https://")) &&
+           std::ranges::none_of(url, [](unsigned char letter) { return std::iscntrl(letter); });
+}
+
+} // namespace
+
+void App::SetUp(AppSetup setup) {
+    sState = {std::move(setup)};
+}
+
+const std::string& App::Version() {
+    return sState.setup.version;
+}
+
+const std::string& App::Identifier() {
+    return sState.setup.identifier;
+}
+
+SystemLanguage App::Language() {
+    return sState.setup.language;
+}
+
+const std::filesystem::path& App::DataFolder() {
+    if (sState.setup.dataFolder.empty())
+        throw Failure("No data folder has been set up");
+    return sState.setup.dataFolder;
+}
+
+std::filesystem::path App::UserDataFolder(std::string_view name) {
+    // The desktop's rule is that a relative path here does not count.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
+        return std::filesystem::path(dataHome) / name;
+    return HomeFolder() / ".local/share" / name;
+}
+
+std::filesystem::path App::ExecutableFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+int App::TargetFrameRate() {
+    return sState.targetFrameRate;
+}
+
+void App::SetTargetFrameRate(int framesPerSecond) {
+    sState.targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+void App::Quit() {
+    sState.isQuitRequested = true;
+}
+
+bool App::IsQuitRequested() {
+    return sState.isQuitRequested;
+}
+
+void App::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("\"{}\" is not a web address and is not opened", url);
+        return;
+    }
+    Log::Info("Opening {}", url);
+    onOpenUrl(url);
+}

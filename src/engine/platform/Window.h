@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+struct WindowOptions {
+    std::string title;
+    // In the desktop's points. Unless given, an upright window that fits the desktop.
+    std::optional<IVec2> size;
+    bool isFullscreen = false;
+    // Needs no display. Such a window keeps its size, and its points are pixels.
+    bool isOffScreen = false;
+};
+
+// The game's window with its OpenGL ES 3 context, which is current for as long as the window lives. It has a stencil
+// buffer, for masks, and no depth buffer.
+class Window {
+public:
+    // Fails, with a sentence for the player, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options);
+
+    IVec2 PixelSize() const;
+    // Smaller than the pixel size on a dense screen. Mouse positions come in points.
+    IVec2 PointSize() const;
+    bool IsMinimised() const;
+
+    // Shows what has been drawn, and waits for the display where the driver can.
+    void Present();
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(bool isOffScreen);
+        ~VideoSystem();
+        VideoSystem(const VideoSystem&) = delete;
+    };
+
+    VideoSystem mVideo;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
+    std::unique_ptr<void, void (*)(void*)> mContext;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The player's small facts, such as coins and switches, each under a key. They are read and changed in memory, which is
+// cheap enough for every frame, and reach the disk with Save. The engine also saves on loss of focus and at quit.
+class Settings {
+public:
+    // Forgets what is in memory and reads this database. A damaged one is set aside and a fresh one begun. Until a
+    // database is open, as in most tests, the settings live in memory only.
+    static void Open(const std::filesystem::path& file);
+    // Saves, lets go of the database and forgets everything.
+    static void Close();
+
+    // A key that is missing, or holds something that cannot be read as asked, gives the fallback. An integer can also
+    // be read as a float, and any number as a text.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+    static bool HasKey(std::string_view key);
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again.
+    static bool Save();
+};

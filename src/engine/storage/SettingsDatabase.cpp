@@ -1,0 +1,138 @@
+#include "engine/storage/SettingsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+using Error = SettingsDatabase::Error;
+
+constexpr int kLockPatienceMs = 250;
+
+[[noreturn]] void ThrowLastError(sqlite3* connection) {
+    // Our statements are sound, so a plain error means a table that is not the one we made.
+    const int code = sqlite3_errcode(connection);
+    throw Error(sqlite3_errmsg(connection), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+}
+
+// One SQL statement with its values bound, and the row that it has reached.
+class Statement {
+public:
+    template <class... Values>
+    Statement(sqlite3* connection, const char* sql, const Values&... values) : mConnection(connection) {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(connection, sql, -1, &prepared, nullptr));
+        mPrepared.reset(prepared);
+        [[maybe_unused]] int index = 0;
+        (Bind(++index, values), ...);
+    }
+
+    // Answers whether there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(mPrepared.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE)
+            ThrowLastError(mConnection);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mPrepared.get(), column));
+        return text ? std::string(text, sqlite3_column_bytes(mPrepared.get(), column)) : std::string();
+    }
+
+    // None for what the game never stores.
+    std::optional<SettingValue> Value(int column) const {
+        switch (sqlite3_column_type(mPrepared.get(), column)) {
+        case SQLITE_INTEGER:
+            if (const sqlite3_int64 whole = sqlite3_column_int64(mPrepared.get(), column); std::in_range<int>(whole))
+                return static_cast<int>(whole);
+            return Text(column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(mPrepared.get(), column));
+        case SQLITE_TEXT: return Text(column);
+        default: return std::nullopt;
+        }
+    }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK)
+            ThrowLastError(mConnection);
+    }
+    void Bind(int index, int value) { Check(sqlite3_bind_int(mPrepared.get(), index, value)); }
+    void Bind(int index, float value) { Check(sqlite3_bind_double(mPrepared.get(), index, value)); }
+    void Bind(int index, const std::string& value) {
+        Check(sqlite3_bind_text64(mPrepared.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    }
+
+    sqlite3* mConnection;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> mPrepared{nullptr, sqlite3_finalize};
+};
+
+template <class... Values>
+void Run(sqlite3* connection, const char* sql, const Values&... values) {
+    Statement(connection, sql, values...).Step();
+}
+
+void CheckIntegrity(sqlite3* connection) {
+    Statement check(connection, "PRAGMA integrity_check(1)");
+    if (check.Step() && check.Text(0) != "ok")
+        throw Error(check.Text(0), /*isDamage=*/true);
+}
+
+void WriteOne(sqlite3* connection, const std::string& key, const SettingValues& values) {
+    const auto store = [&](const auto& value) {
+        Run(connection, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", key, value);
+    };
+    if (const auto found = values.find(key); found != values.end())
+        std::visit(store, found->second);
+    else
+        Run(connection, "DELETE FROM settings WHERE key = ?", key);
+}
+
+} // namespace
+
+SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    mConnection.reset(connection);
+    if (result != SQLITE_OK)
+        ThrowLastError(connection);
+    sqlite3_busy_timeout(connection, kLockPatienceMs);
+
+    // Closing folds the log into the file and deletes it. A damaged pair must stay as it was found.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckIntegrity(connection);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    // The game saves at every coin. This way a save survives a crash and stays whole in a power cut, without the frame
+    // waiting for the disk.
+    Run(connection, "PRAGMA journal_mode = WAL");
+    Run(connection, "PRAGMA synchronous = NORMAL");
+    Run(connection, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+SettingValues SettingsDatabase::ReadAll() {
+    SettingValues values;
+    for (Statement rows(mConnection.get(), "SELECT key, value FROM settings"); rows.Step();)
+        if (std::optional<SettingValue> value = rows.Value(1))
+            values.emplace(rows.Text(0), std::move(*value));
+    return values;
+}
+
+void SettingsDatabase::Write(const SettingKeys& keys, const SettingValues& values) {
+    Run(mConnection.get(), "BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : keys)
+            WriteOne(mConnection.get(), key, values);
+        Run(mConnection.get(), "COMMIT");
+    } catch (const Error&) {
+        // Some errors have already rolled back, so this one's answer says nothing.
+        sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
