@@ -1,0 +1,44 @@
+#include "engine/storage/Files.h"
+
+#include "FullDisk.h"
+#include "engine/storage/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+TEST(Files, WriteMakesFoldersAndReplacesTheWholeFile) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "deep/down/save.txt";
+    EXPECT_EQ(Files::Read(file), std::nullopt);
+    for (const std::string& bytes : {std::string(100'000, '\0'), std::string("short"), std::string()}) {
+        EXPECT_TRUE(Files::Write(file, bytes));
+        EXPECT_EQ(Files::Read(file), bytes);
+    }
+}
+
+TEST(Files, AFailedWriteKeepsTheOldFileAndLeavesNoLitter) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "save.txt";
+    Files::Write(file, "old");
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(Files::Write(file, "a text that does not fit"));
+    }
+    EXPECT_FALSE(Files::Write(file / "below a file", "new"));
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, SettingAsideNeverOverwritesAnEarlierRescue) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "save.txt";
+    Files::Write(file, "first");
+    const fs::path first = Files::SetAside(file).value();
+    Files::Write(file, "second");
+    const fs::path second = Files::SetAside(file).value();
+
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(Files::Read(first), "first");
+    EXPECT_EQ(Files::Read(second), "second");
+}

@@ -1,0 +1,112 @@
+#include "engine/storage/Settings.h"
+
+#include "FullDisk.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override { Settings::Open(mFile); }
+    void TearDown() override { Settings::Close(); }
+
+    void Restart() { Settings::Open(mFile); }
+
+    // Starts again from the files as they are on the disk now, without the save that closing makes.
+    void CrashAndRestart() {
+        fs::copy(mFile.parent_path(), mFolder.Path() / "after-crash");
+        Settings::Open(mFolder.Path() / "after-crash" / mFile.filename());
+    }
+
+    TemporaryFolder mFolder;
+    const fs::path mFile = mFolder.Path() / "data/settings.db";
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirKindOverARestart) {
+    Settings::SetInt("Coin", -2'000'000'000);
+    Settings::SetFloat("Volume", 0.1f);
+    Settings::SetString("Time", "0042");
+    Settings::SetString("It's 花", "");
+    Restart();
+
+    EXPECT_EQ(Settings::GetInt("Coin"), -2'000'000'000);
+    EXPECT_EQ(Settings::GetFloat("Volume"), 0.1f);
+    EXPECT_EQ(Settings::GetString("Time"), "0042");
+    EXPECT_EQ(Settings::GetString("It's 花", "fallback"), "");
+    EXPECT_EQ(Settings::GetString("Coin"), "-2000000000");
+    EXPECT_EQ(Settings::GetInt("Time", 7), 7);
+    EXPECT_EQ(Settings::GetInt("coin", 7), 7);
+}
+
+TEST_F(SettingsTest, DeletingLasts) {
+    Settings::SetInt("a", 0);
+    Settings::SetInt("b", 0);
+    Settings::Save();
+    Settings::Delete("a");
+    Restart();
+    EXPECT_FALSE(Settings::HasKey("a"));
+    EXPECT_TRUE(Settings::HasKey("b"));
+
+    Settings::DeleteAll();
+    Settings::SetInt("c", 3);
+    Restart();
+    EXPECT_FALSE(Settings::HasKey("b"));
+    EXPECT_EQ(Settings::GetInt("c"), 3);
+}
+
+TEST_F(SettingsTest, ACrashKeepsWhatWasSavedAndNothingElse) {
+    Settings::SetInt("Coin", 100);
+    Settings::Save();
+    Settings::SetInt("Coin", 40);
+    CrashAndRestart();
+    EXPECT_EQ(Settings::GetInt("Coin"), 100);
+}
+
+TEST_F(SettingsTest, AFailedSaveIsMadeUpForByTheNext) {
+    Settings::SetInt("Coin", 40);
+    Settings::SetInt("Dress", 1);
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(Settings::Save());
+    }
+    EXPECT_TRUE(Settings::Save());
+    CrashAndRestart();
+    EXPECT_EQ(Settings::GetInt("Coin"), 40);
+    EXPECT_EQ(Settings::GetInt("Dress"), 1);
+}
+
+TEST_F(SettingsTest, ADamagedDatabaseIsSetAsideAndAFreshOneBegun) {
+    Settings::SetInt("Coin", 100);
+    Settings::Close();
+    const std::string sound = Files::Read(mFile).value();
+    const std::size_t half = sound.size() / 2;
+
+    for (const std::string& damaged :
+         {std::string(sound.size(), 'x'), sound.substr(0, half), sound.substr(0, half) + std::string(half, '\xff')}) {
+        Files::Write(mFile, damaged);
+        Restart();
+        EXPECT_FALSE(Settings::HasKey("Coin"));
+        Settings::SetInt("Coin", 5);
+        Restart();
+        EXPECT_EQ(Settings::GetInt("Coin"), 5);
+        Settings::Close();
+
+        const fs::path aside = mFile.string() + ".damaged";
+        EXPECT_EQ(Files::Read(aside), damaged);
+        fs::remove(aside);
+    }
+}
+
+TEST_F(SettingsTest, AFullDiskAtTheStartIsNotTakenForDamage) {
+    Settings::SetInt("Coin", 100);
+    Settings::Close();
+    {
+        const FullDisk fullDisk;
+        Restart();
+    }
+    Restart();
+    EXPECT_EQ(Settings::GetInt("Coin"), 100);
+}
