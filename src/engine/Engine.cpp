@@ -1,0 +1,53 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+Engine::Engine() {
+    Time::Reset();
+    RegisterEngineBehaviours();
+}
+
+Engine::~Engine() {
+    World::TellQuit();
+    World::DestroyEverything();
+    Scheduler::Clear();
+    Scenes::Reset();
+    Resources::UnmountAll();
+}
+
+void Engine::RunFrame(double seconds, [[maybe_unused]] bool shouldDraw) {
+    Time::Advance(seconds);
+    Scenes::ContinueLoading();
+
+    RunFixedSteps();
+    World::Run(Phase::Tick);
+    Scheduler::RunDueCalls();
+    Scheduler::ContinueRoutines(Wait::Moment::AfterTicks);
+    World::Run(Phase::Animate);
+    World::Run(Phase::LateTick);
+    World::DestroyPending();
+
+    Scheduler::ContinueRoutines(Wait::Moment::AfterDrawing);
+    World::DestroyPending();
+    World::FreeDestroyed();
+}
+
+void Engine::RunFixedSteps() {
+    while (Time::HasReached(Time::Now(), mFixedTime + Time::kFixedStep)) {
+        mFixedTime += Time::kFixedStep;
+        World::Run(Phase::FixedTick);
+    }
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (std::exchange(mHasFocus, hasFocus) != hasFocus)
+        World::TellFocus(hasFocus);
+}
+
+void Engine::SetPaused(bool isPaused) {
+    if (std::exchange(mIsPaused, isPaused) != isPaused)
+        World::TellPause(isPaused);
+}

@@ -1,0 +1,7 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/BehaviourTypes.h"
+
+void RegisterEngineBehaviours() {
+    // Each under the name of its class.
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
+
+// The part of the window that shows the game. A screen point is in pixels from that part's lower left corner.
+class Screen {
+public:
+    static constexpr Vec2 kSmallestCanvas{768, 1280};
+    static constexpr float kUnitsPerWorldUnit = 100;
+
+    static inline Delegate<void()> onResized;
+
+    // The window's size in pixels.
+    static IVec2 WindowSize();
+    static void SetWindowSize(IVec2 pixels);
+
+    // Where the game lies in the window: all of it, or its middle when the window is wider than 3:4.
+    static IVec2 Corner();
+    static IVec2 Size();
+
+    // The screen in canvas units: the smallest canvas, grown along one axis.
+    static Vec2 CanvasSize();
+    static float PixelsPerUnit();
+
+    // The part of the screen, in pixels, that no notch or system bar covers.
+    static Rect SafeArea();
+    // The covered pixels at the left, top, right and bottom.
+    static void SetCoveredEdges(Vec4 pixels);
+};

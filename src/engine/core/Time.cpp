@@ -1,0 +1,25 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kLongestGameStep = 1.0 / 3;
+
+} // namespace
+
+void Time::Advance(double realSeconds) {
+    const double step = std::min(realSeconds, kLongestGameStep) * sScale;
+    sNow += step;
+    sReal += realSeconds;
+    sDelta = static_cast<float>(step);
+    sRealDelta = static_cast<float>(realSeconds);
+    ++sFrame;
+}
+
+void Time::Reset() {
+    sNow = sReal = 0;
+    sDelta = sRealDelta = 0;
+    sScale = 1;
+    sFrame = 0;
+}

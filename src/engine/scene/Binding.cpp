@@ -1,0 +1,7 @@
+#include "engine/scene/Binding.h"
+
+#include "engine/core/Failure.h"
+
+void BindingBase::FailAsMissing() const {
+    throw Failure("\"{}\" has no node \"{}\" of the kind that it binds", mOwner->GetNode().Path(), mName);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace GameFramework {
+
+// Makes the framework's behaviours known to blueprints.
+void RegisterFrameworkBehaviours();
+
+} // namespace GameFramework
