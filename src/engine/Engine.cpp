@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 Engine::Engine() {
     Time::Reset();
@@ -14,6 +15,7 @@ Engine::~Engine() {
     World::TellQuit();
     World::DestroyEverything();
     Scheduler::Clear();
+    Tween::Clear();
     Scenes::Reset();
     Resources::UnmountAll();
 }
@@ -26,6 +28,7 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] bool shouldDraw) {
     World::Run(Phase::Tick);
     Scheduler::RunDueCalls();
     Scheduler::ContinueRoutines(Wait::Moment::AfterTicks);
+    Tween::AdvanceAll();
     World::Run(Phase::Animate);
     World::Run(Phase::LateTick);
     World::DestroyPending();
