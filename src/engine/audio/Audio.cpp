@@ -1,0 +1,62 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/MixerVolume.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace {
+
+// 23 ms: a click still feels immediate, and a busy machine does not crackle.
+constexpr int kBufferFrames = 1024;
+constexpr int kNoFormatChanges = 0;
+
+bool sIsOpen = false;
+float sMasterVolume = 1;
+
+bool WarnOfSilence() {
+    Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+    return false;
+}
+
+} // namespace
+
+bool Audio::Open() {
+    if (sIsOpen)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return WarnOfSilence();
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16LSB, kChannels, kBufferFrames, nullptr, kNoFormatChanges) != 0) {
+        WarnOfSilence();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    sIsOpen = true;
+    SetMasterVolume(sMasterVolume);
+    return true;
+}
+
+void Audio::Close() {
+    if (!sIsOpen)
+        return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sIsOpen = false;
+}
+
+bool Audio::IsOpen() {
+    return sIsOpen;
+}
+
+float Audio::MasterVolume() {
+    return sMasterVolume;
+}
+
+void Audio::SetMasterVolume(float volume) {
+    sMasterVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (sIsOpen)
+        Mix_MasterVolume(MixerVolume(sMasterVolume));
+}

@@ -1,0 +1,68 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Voice.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    Stop();
+    mClip = std::move(clip);
+}
+
+void AudioSource::SetLooping(bool isLooping) {
+    // What has ended must not come back, and a loop that is let go plays its present round to the end.
+    if (!IsPlaying())
+        Stop();
+    else if (Time::Real() > *mStartTime)
+        mStartTime = Time::Real() - Position();
+
+    mIsLooping = isLooping;
+    if (mVoice)
+        mVoice->SetLooping(isLooping);
+}
+
+void AudioSource::SetVolume(float volume) {
+    mVolume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioSource::SetMuted(bool isMuted) {
+    mIsMuted = isMuted;
+    ApplyVolume();
+}
+
+void AudioSource::Play(float delay) {
+    Stop();
+    if (!mClip || !IsRunning())
+        return;
+    delay = std::max(0.0f, delay);
+    mStartTime = Time::Real() + delay;
+    if (Audio::IsOpen())
+        mVoice = std::make_unique<Voice>(mClip, delay, HeardVolume(), mIsLooping);
+}
+
+void AudioSource::Stop() {
+    mStartTime.reset();
+    mVoice.reset();
+}
+
+bool AudioSource::IsPlaying() const {
+    return mStartTime && (mIsLooping || !Time::HasReached(Time::Real(), *mStartTime + mClip->Length()));
+}
+
+float AudioSource::Position() const {
+    if (!IsPlaying() || Time::Real() <= *mStartTime)
+        return 0;
+    return static_cast<float>(std::fmod(Time::Real() - *mStartTime, mClip->Length()));
+}
+
+void AudioSource::ApplyVolume() {
+    if (mVoice)
+        mVoice->SetVolume(HeardVolume());
+}
