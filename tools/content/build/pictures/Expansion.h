@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/build/pictures/SvgLibrary.h"
+
+namespace Content {
+
+// The picture as one SVG text that stands alone: the pictures that it names are drawn in place, shared styles go before
+// its own and shared shapes after. Only what it uses is included, so that a change to one shared shape renders no more
+// than the pictures that show it. A missing id or class is reported, and the picture is still made.
+std::string Expand(const SvgFile& picture, const SvgLibrary& library, Problems& problems);
+
+} // namespace Content

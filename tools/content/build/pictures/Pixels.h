@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Content {
+
+// A rectangle of pixels, measured from the top left.
+struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+};
+
+// Alpha is straight.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// A picture in memory, top row first. A new one is clear.
+class Pixels {
+public:
+    Pixels(int width, int height) : mWidth(width), mHeight(height), mPixels(static_cast<size_t>(width) * height) {}
+
+    static Pixels FromPng(std::string_view png);
+    std::string ToPng() const;
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    Pixel& At(int x, int y) { return mPixels[static_cast<size_t>(y) * mWidth + x]; }
+    const Pixel& At(int x, int y) const { return mPixels[static_cast<size_t>(y) * mWidth + x]; }
+
+    // What is not clear, and one pixel more all round where there is room, so that edges stay smooth when turned.
+    Area DrawnArea() const;
+    bool IsOpaque() const;
+    Pixels Cropped(const Area& area) const;
+    // Copies the piece to x, y and repeats its outermost pixels over a border around it.
+    void Paste(const Pixels& piece, int x, int y, int border);
+
+private:
+    int mWidth;
+    int mHeight;
+    std::vector<Pixel> mPixels;
+};
+
+} // namespace Content
