@@ -8,7 +8,7 @@ namespace {
 std::string WithLineFeeds(std::string text) {
     constexpr std::string_view kEscape = "\\n";
     for (size_t at = text.find(kEscape); at != text.npos; at = text.find(kEscape, at))
-        text.replace(at, kEscape.size(), "\n");
+        text.replace(at, kEscape.size(), 1, '\n');
     return text;
 }
 
