@@ -22,9 +22,6 @@ void Build::Run() {
     });
     for (const auto step : kSteps)
         step(*this);
-    // Scores and recipes are known kinds, also while no step makes sounds of them.
-    Take(".abc");
-    Take(".sound");
     for (const Source& source : mSources)
         problems.Add(source.At(), "unknown kind of file \"{}\"", source.extension);
     output.RemoveLeftovers();

@@ -12,9 +12,11 @@ class Build;
 void CopyTexts(Build& build);
 // SVG files become atlas pages and a list of sprites for each feature.
 void BuildPictures(Build& build);
+// Scores and synthesis recipes become Ogg files.
+void BuildSounds(Build& build);
 // Tab-separated sheets become the table texts and the seven string tables.
 void BuildTables(Build& build);
 
-inline constexpr std::array kSteps = {CopyTexts, BuildPictures, BuildTables};
+inline constexpr std::array kSteps = {CopyTexts, BuildPictures, BuildSounds, BuildTables};
 
 } // namespace Content

@@ -1,0 +1,73 @@
+#include "content/build/sounds/Recipe.h"
+
+#include "content/sources/Text.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace Content {
+
+namespace {
+
+constexpr double kLongestSeconds = 60;
+constexpr const char* kNoInput = "--null";
+
+Recording RunEffects(const Workshop& workshop, int line, const std::string& input,
+                     const std::vector<std::string>& effects) {
+    const std::string output = workshop.File("out.f32");
+    // -R makes noise the same in every build. Quiet as it is, SoX prints only why it failed.
+    std::vector<std::string> command{"sox", "-R", "-V1"};
+    for (const std::string& file : {input, output})
+        command.insert(command.end(), {fmt::format("--rate={}", Recording::kSampleRate),
+                                       fmt::format("--channels={}", Recording::kChannels), file});
+    command.insert(command.end(), effects.begin(), effects.end());
+    // A synth that is given no length would fill the disk.
+    command.insert(command.end(), {"trim", "0", fmt::format("{}", kLongestSeconds)});
+    workshop.Run(command, line);
+    return Recording(workshop.ReadSamples(output));
+}
+
+double StartTime(const Workshop& workshop, int line, const std::string& word) {
+    double seconds = -1;
+    const char* end = word.data() + word.size();
+    if (std::from_chars(word.data(), end, seconds).ptr != end || !(seconds >= 0 && seconds <= kLongestSeconds))
+        workshop.Fail(line, fmt::format("\"{}\" is not a time in seconds", word));
+    return seconds;
+}
+
+void FollowLine(const Workshop& workshop, int line, const std::string& text, Recording& mix) {
+    const std::size_t colon = text.find(':');
+    const std::vector<std::string> head = Words(text.substr(0, colon));
+    const std::vector<std::string> effects = Words(colon == std::string::npos ? "" : text.substr(colon + 1));
+    const bool isLayer = head.size() > 1 && head[0] == "at";
+    // SoX would take a leading dash for an option, and what follows for a file to write.
+    if (effects.empty() || effects[0].starts_with('-') || !(isLayer || head == std::vector<std::string>{"all"}))
+        workshop.Fail(line, "expected \"at TIMES: EFFECTS\" or \"all: EFFECTS\"");
+
+    if (isLayer) {
+        const Recording layer = RunEffects(workshop, line, kNoInput, effects);
+        for (const std::string& time : std::span(head).subspan(1))
+            mix.Mix(layer, StartTime(workshop, line, time));
+    } else {
+        const std::string input = workshop.File("mix.f32");
+        workshop.WriteSamples(input, mix.Samples());
+        mix = RunEffects(workshop, line, input, effects);
+    }
+}
+
+} // namespace
+
+Recording FollowRecipe(const Workshop& workshop) {
+    Recording mix;
+    int line = 0;
+    for (const std::string& text : Split(workshop.Origin().Read(), '\n')) {
+        ++line;
+        const std::string step = text.substr(0, text.find('#'));
+        if (!Words(step).empty())
+            FollowLine(workshop, line, step, mix);
+    }
+    return mix;
+}
+
+} // namespace Content
