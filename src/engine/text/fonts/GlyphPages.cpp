@@ -1,0 +1,120 @@
+#include "engine/text/fonts/GlyphPages.h"
+
+#include "engine/render/pictures/Texture.h"
+#include "engine/text/fonts/Font.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kBorder = 1; // clear pixels around each glyph, for its edge to fade into
+constexpr int kShelfStep = 8;
+constexpr Pixel kClearWhite{255, 255, 255, 0};
+
+struct GlyphKey {
+    const Font* font;
+    unsigned glyph;
+    int pixelSize;
+    float spread;
+
+    auto operator<=>(const GlyphKey&) const = default;
+};
+
+// A texture that is filled in shelves, each for glyphs of about one height.
+class Page {
+public:
+    Texture& Picture() { return mTexture; }
+
+    std::optional<IVec2> Reserve(IVec2 size) {
+        const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+        auto shelf = mNextOnShelf.find(height);
+        if (shelf == mNextOnShelf.end() || shelf->second.x + size.x > kPageSize) {
+            if (mUsedHeight + height > kPageSize)
+                return std::nullopt;
+            shelf = mNextOnShelf.insert_or_assign(height, IVec2(0, mUsedHeight)).first;
+            mUsedHeight += height;
+        }
+        return std::exchange(shelf->second, shelf->second + IVec2(size.x, 0));
+    }
+
+private:
+    Texture mTexture{Bitmap(IVec2(kPageSize), kClearWhite)};
+    std::map<int, IVec2> mNextOnShelf;
+    int mUsedHeight = 0;
+};
+
+struct Store {
+    std::vector<std::unique_ptr<Page>> pages;
+    std::map<GlyphKey, PagedGlyph> glyphs;
+    std::size_t pageLimit = GlyphPages::kUsualPageLimit;
+    bool wasJustEmptied = false;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+Bitmap WithBorder(const GlyphImage& image) {
+    Bitmap bitmap(image.size + 2 * kBorder, kClearWhite);
+    for (int y = 0; y < image.size.y; ++y)
+        for (int x = 0; x < image.size.x; ++x)
+            bitmap.At(x + kBorder, y + kBorder).a = image.coverage[y * image.size.x + x];
+    return bitmap;
+}
+
+std::pair<Texture*, IVec2> Reserve(IVec2 size) {
+    auto& pages = TheStore().pages;
+    for (const auto& page : pages)
+        if (const std::optional<IVec2> place = page->Reserve(size))
+            return {&page->Picture(), *place};
+    Page& fresh = *pages.emplace_back(std::make_unique<Page>());
+    return {&fresh.Picture(), fresh.Reserve(size).value()};
+}
+
+PagedGlyph Add(const GlyphKey& key) {
+    const float pixelSize = key.pixelSize;
+    const GlyphImage image = key.font->Rasterise(key.glyph, pixelSize, key.spread * pixelSize);
+    const Bitmap bitmap = WithBorder(image);
+    if (image.coverage.empty() || bitmap.Width() > kPageSize || bitmap.Height() > kPageSize)
+        return {};
+    const auto [page, place] = Reserve(bitmap.Size());
+    page->Update(bitmap, place);
+    return {page, page->UvOf(place, bitmap.Size()),
+            Rect::At(Vec2(image.corner - kBorder) / pixelSize, Vec2(bitmap.Size()) / pixelSize)};
+}
+
+} // namespace
+
+const PagedGlyph& GlyphPages::Find(const Font& font, unsigned glyph, int pixelSize, float spread) {
+    auto& glyphs = TheStore().glyphs;
+    const GlyphKey key{&font, glyph, pixelSize, spread};
+    const auto found = glyphs.find(key);
+    return found != glyphs.end() ? found->second : glyphs.emplace(key, Add(key)).first->second;
+}
+
+void GlyphPages::Trim() {
+    Store& store = TheStore();
+    // One frame alone filled these pages. Were that over the limit, every frame would rasterise everything anew.
+    if (std::exchange(store.wasJustEmptied, false))
+        store.pageLimit = std::max(kUsualPageLimit, 2 * store.pages.size());
+    if (store.pages.size() > store.pageLimit) {
+        Clear();
+        store.wasJustEmptied = true;
+    }
+}
+
+void GlyphPages::Clear() {
+    TheStore() = {};
+}
+
+std::size_t GlyphPages::PageCount() {
+    return TheStore().pages.size();
+}
+
+std::size_t GlyphPages::GlyphCount() {
+    return TheStore().glyphs.size();
+}

@@ -1,0 +1,100 @@
+#include "engine/text/layout/TextLayout.h"
+
+#include "engine/text/layout/LineBreaking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A box made from the preferred size must hold its text in spite of rounding.
+constexpr float kTolerance = 0.05f;
+
+bool Wraps(TextFit fit) {
+    return fit == TextFit::WrapThenShrink || fit == TextFit::Wrap;
+}
+
+bool Shrinks(TextFit fit) {
+    return fit == TextFit::WrapThenShrink || fit == TextFit::Shrink;
+}
+
+// The text's lines at one font size.
+struct Trial {
+    float fontSize = 0;
+    TextLines block;
+    Vec2 size{0};
+
+    bool FitsIn(Vec2 room) const { return size.x <= room.x + 2 * kTolerance && size.y <= room.y + 2 * kTolerance; }
+};
+
+Trial Try(const ShapedText& text, const TextFormat& format, float fontSize, float width, float margin) {
+    const float lineWidth =
+        Wraps(format.fit) ? (width + kTolerance) / fontSize - 2 * margin : std::numeric_limits<float>::infinity();
+    Trial trial{fontSize, BreakIntoLines(text, lineWidth, format.lineSpacing)};
+    if (!trial.block.lines.empty())
+        trial.size = (trial.block.size + Vec2(2 * margin, 0)) * fontSize;
+    return trial;
+}
+
+// Sizes go down in whole units, so that shrunken texts share their glyphs.
+Trial LargestThatFits(const ShapedText& text, const TextFormat& format, Vec2 room, float margin) {
+    const float smallest = Shrinks(format.fit) ? std::min(format.minSize, format.size) : format.size;
+    std::optional<Trial> withBrokenWord;
+    for (float fontSize = format.size;; fontSize = std::max(std::ceil(fontSize) - 1, smallest)) {
+        Trial trial = Try(text, format, fontSize, room.x, margin);
+        if (trial.FitsIn(room) && !trial.block.hasBrokenWord)
+            return trial;
+        if (trial.FitsIn(room) && !withBrokenWord)
+            withBrokenWord = trial;
+        if (fontSize <= smallest)
+            return withBrokenWord.value_or(trial);
+    }
+}
+
+void PlaceGlyphs(const ShapedCharacter& character, Vec2 pen, TextLayout& layout) {
+    for (const ShapedGlyph& glyph : character.glyphs) {
+        if (!glyph.ink.IsEmpty()) {
+            const Rect ink{pen + glyph.ink.min * layout.fontSize, pen + glyph.ink.max * layout.fontSize};
+            layout.ink = layout.glyphs.empty() ? ink : layout.ink.Union(ink);
+            layout.glyphs.push_back(
+                {character.font, glyph.id, pen + glyph.offset * layout.fontSize, character.origin.color});
+        }
+        pen.x += glyph.advance * layout.fontSize;
+    }
+}
+
+void PlaceLine(const ShapedText& text, const TextLine& line, Vec2 pen, TextLayout& layout) {
+    for (std::size_t index = line.first; index < line.end; ++index) {
+        const ShapedCharacter& character = text.characters[index];
+        const auto boxBetween = [&](float bottom, float top) {
+            return Rect{pen + Vec2(0, bottom) * layout.fontSize, pen + Vec2(character.advance, top) * layout.fontSize};
+        };
+        const Markup::Origin& origin = character.origin;
+        layout.glyphBoxes.push_back(
+            {boxBetween(-line.descent, line.ascent), origin.sourceBegin, origin.sourceEnd, layout.lineCount});
+        if (origin.quad)
+            layout.quadBoxes.push_back({boxBetween(character.bottom, character.top), text.quads[*origin.quad]});
+        PlaceGlyphs(character, pen, layout);
+        pen.x += character.advance * layout.fontSize;
+    }
+    ++layout.lineCount;
+}
+
+} // namespace
+
+TextLayout TextLayout::From(const ShapedText& text, const TextFormat& format, const Rect& box, float margin) {
+    const Trial trial = LargestThatFits(text, format, box.Size(), margin);
+    TextLayout layout{.fontSize = trial.fontSize, .overflows = !trial.block.lines.empty() && !trial.FitsIn(box.Size())};
+    const float top = box.min.y + trial.size.y + (box.Height() - trial.size.y) * format.alignment.y;
+    for (const TextLine& line : trial.block.lines) {
+        const float slack = box.Width() - (line.width + 2 * margin) * trial.fontSize;
+        const float left = box.min.x + margin * trial.fontSize + slack * format.alignment.x;
+        PlaceLine(text, line, {left, top - line.baseline * trial.fontSize}, layout);
+    }
+    return layout;
+}
+
+Vec2 TextLayout::PreferredSize(const ShapedText& text, const TextFormat& format, float width, float margin) {
+    return Try(text, format, format.size, width, margin).size;
+}
