@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 
 Engine::Engine() {
@@ -14,6 +15,7 @@ Engine::Engine() {
 Engine::~Engine() {
     World::TellQuit();
     World::DestroyEverything();
+    Settings::Close();
     Scheduler::Clear();
     Tween::Clear();
     Scenes::Reset();
@@ -46,11 +48,17 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::SetFocus(bool hasFocus) {
-    if (std::exchange(mHasFocus, hasFocus) != hasFocus)
-        World::TellFocus(hasFocus);
+    if (std::exchange(mHasFocus, hasFocus) == hasFocus)
+        return;
+    World::TellFocus(hasFocus);
+    if (!hasFocus)
+        Settings::Save();
 }
 
 void Engine::SetPaused(bool isPaused) {
-    if (std::exchange(mIsPaused, isPaused) != isPaused)
-        World::TellPause(isPaused);
+    if (std::exchange(mIsPaused, isPaused) == isPaused)
+        return;
+    World::TellPause(isPaused);
+    if (isPaused)
+        Settings::Save();
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -28,8 +29,8 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(mErrors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(mWarnings, {}); }
 
-    // A folder of this test's own, which is removed afterwards.
-    const std::string& TempFolder();
+    // A folder of this test's own, which is removed afterwards. The App's data folder lies in it.
+    std::string TempFolder() const { return mTempFolder.Path(); }
     // Mounts one more resource, such as "UI/Blueprints/Panel.xml".
     void AddResource(const std::string& file, std::string_view text);
 
@@ -40,7 +41,7 @@ private:
 
     std::vector<std::string> mErrors;
     std::vector<std::string> mWarnings;
-    std::string mTempFolder;
+    TemporaryFolder mTempFolder;
 };
 
 // EXPECT_THAT(node->Size(), IsNear(Vec2(3, 4)));

@@ -45,3 +45,12 @@ void Screen::SetCoveredEdges(Vec4 pixels) {
     if (std::exchange(sCoveredEdges, pixels) != pixels)
         onResized();
 }
+
+Vec2 Screen::FromWindowFraction(Vec2 fraction) {
+    return Vec2(fraction.x, 1 - fraction.y) * Vec2(WindowSize()) - Vec2(Corner());
+}
+
+Vec2 Screen::ToWindowFraction(Vec2 screenPoint) {
+    const Vec2 fromBelow = (screenPoint + Vec2(Corner())) / Vec2(WindowSize());
+    return {fromBelow.x, 1 - fromBelow.y};
+}

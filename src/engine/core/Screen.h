@@ -18,6 +18,9 @@ public:
     // Where the game lies in the window: all of it, or its middle when the window is wider than 3:4.
     static IVec2 Corner();
     static IVec2 Size();
+    // Between screen points and fractions of the window from its top left corner, which is how pointers are reported.
+    static Vec2 FromWindowFraction(Vec2 fraction);
+    static Vec2 ToWindowFraction(Vec2 screenPoint);
 
     // The screen in canvas units: the smallest canvas, grown along one axis.
     static Vec2 CanvasSize();

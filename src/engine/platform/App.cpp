@@ -86,6 +86,10 @@ bool App::IsQuitRequested() {
     return sState.isQuitRequested;
 }
 
+void App::WithdrawQuit() {
+    sState.isQuitRequested = false;
+}
+
 void App::OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
         Log::Warning("\"{}\" is not a web address and is not opened", url);

@@ -40,6 +40,7 @@ public:
     // The running frame is finished; then the quit and destruction calls run.
     static void Quit();
     static bool IsQuitRequested();
+    static void WithdrawQuit();
 
     // Shows a web page in the player's browser. Anything but an http or https address is logged and refused.
     static void OpenUrl(const std::string& url);

@@ -1,0 +1,41 @@
+#include "Game.h"
+
+#include "engine/core/Failure.h"
+#include "engine/platform/App.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+constexpr const char* kPackageIdentifier = "com.pellworth.petalwick";
+constexpr const char* kSettingsFile = "settings.db";
+
+void MountContent(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder))
+        throw Failure("The game's content is missing from {}.", folder.string());
+    Resources::Mount(folder);
+}
+
+} // namespace
+
+std::string GameVersion() {
+    return PETALWICK_VERSION;
+}
+
+void StartGame(const GameSetup& setup) {
+    App::SetUp({.version = GameVersion(),
+                .identifier = kPackageIdentifier,
+                .dataFolder = std::filesystem::absolute(setup.dataFolder),
+                .language = setup.language});
+    RegisterGameBehaviours();
+
+    MountContent(App::ExecutableFolder() / "content");
+    for (const std::filesystem::path& folder : setup.moreContent)
+        MountContent(folder);
+
+    Settings::Open(App::DataFolder() / kSettingsFile);
+    setup.beforeFirstScene();
+    if (!Scenes::LoadNow(setup.firstScene))
+        throw Failure("The game cannot start without the scene {}.", setup.firstScene);
+}

@@ -1,0 +1,69 @@
+#include "engine/platform/MainLoop.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::chrono::milliseconds kNapWhileMinimised{100};
+// The cap lies just above the target, so that on a display of that rate vertical sync alone sets the pace.
+constexpr double kFrameRateHeadroom = 1.01;
+
+std::atomic<bool> sWasSignalled = false;
+
+void CatchQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { sWasSignalled = true; });
+}
+
+// SDL starts the desktop's opener directly, so no shell ever reads the address.
+void OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+} // namespace
+
+MainLoop::MainLoop(Window& window, Engine& engine) : mWindow(window), mEngine(engine), mEvents(window, engine) {
+    CatchQuitSignals();
+    App::onOpenUrl = &OpenInBrowser;
+    Screen::SetWindowSize(window.PixelSize());
+}
+
+void MainLoop::Run() {
+    mLastFrame = mNextFrame = Clock::now();
+    while (!App::IsQuitRequested() && !sWasSignalled) {
+        mEvents.PassOn();
+        mEngine.SetPaused(mWindow.IsMinimised());
+        if (mWindow.IsMinimised()) {
+            std::this_thread::sleep_for(kNapWhileMinimised);
+        } else {
+            RunFrame();
+            KeepToFrameRate();
+        }
+    }
+}
+
+void MainLoop::RunFrame() {
+    const Clock::time_point now = Clock::now();
+    mEngine.RunFrame(Seconds(now - std::exchange(mLastFrame, now)).count(), /*shouldDraw=*/true);
+    mWindow.Present();
+}
+
+// Some drivers promise vertical sync and do not wait, so the cap is always there. Late frames are not made up for.
+void MainLoop::KeepToFrameRate() {
+    const Seconds period(1 / (App::TargetFrameRate() * kFrameRateHeadroom));
+    mNextFrame = std::max(mNextFrame + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    std::this_thread::sleep_until(mNextFrame);
+}

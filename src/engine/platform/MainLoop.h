@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/platform/WindowEvents.h"
+
+#include <chrono>
+
+class Engine;
+class Window;
+
+// Runs the engine in a player's window, in real time, until the game or the system asks it to quit.
+class MainLoop {
+public:
+    // From here on the engine knows the window's size, and SIGINT and SIGTERM only ask to quit.
+    MainLoop(Window& window, Engine& engine);
+
+    void Run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void RunFrame();
+    void KeepToFrameRate();
+
+    Window& mWindow;
+    Engine& mEngine;
+    WindowEvents mEvents;
+    Clock::time_point mLastFrame;
+    Clock::time_point mNextFrame;
+};

@@ -1,0 +1,55 @@
+#include "Game.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/App.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+struct Options {
+    WindowOptions window{.title = kGameTitle};
+    std::string locale;
+    std::string dataFolder;
+};
+
+void DescribeOptions(CLI::App& commandLine, Options& options) {
+    commandLine.add_flag("--fullscreen", options.window.isFullscreen, "Fill the screen");
+    AddSizeOption(commandLine, options.window.size);
+    commandLine.add_option("--language", options.locale, "en, zh_CN, zh_TW, ko, ru, th or vi; else the system's")
+        ->type_name("CODE");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where to keep saves; else ~/.local/share/petalwick")
+        ->type_name("DIR");
+    commandLine.set_version_flag("--version", fmt::format("{} {}", kGameTitle, GameVersion()));
+}
+
+void Play(const Options& options) {
+    GameSetup setup;
+    setup.dataFolder = options.dataFolder.empty() ? App::UserDataFolder("petalwick").string() : options.dataFolder;
+    setup.language = options.locale.empty() ? LanguageOfEnvironment() : LanguageOfLocale(options.locale);
+
+    Window window(options.window);
+    Engine engine;
+    MainLoop loop(window, engine);
+    StartGame(setup);
+    loop.Run();
+}
+
+} // namespace
+
+int main(int count, char** words) {
+    Options options;
+    CLI::App commandLine("Petalwick, a game about a small fairy and her meadow.", "petalwick");
+    DescribeOptions(commandLine, options);
+    if (const std::optional<int> status = ParseCommandLine(commandLine, count, words))
+        return *status;
+
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}
