@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/CommandLine.h"
@@ -30,6 +31,7 @@ void Play(const Options& options) {
     setup.language = options.locale.empty() ? LanguageOfEnvironment() : LanguageOfLocale(options.locale);
 
     Window window(options.window);
+    const AudioDevice soundDevice;
     Engine engine;
     MainLoop loop(window, engine);
     StartGame(setup);

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -17,6 +18,15 @@ constexpr int kNoFormatChanges = 0;
 bool sIsOpen = false;
 float sMasterVolume = 1;
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Where SDL stands on ALSA, a missing sound card would fill the terminal with lines that say less than our one.
+void HushAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreComplaint));
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<SetHandler>(setHandler)(IgnoreComplaint);
+}
+
 bool WarnOfSilence() {
     Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
     return false;
@@ -27,6 +37,7 @@ bool WarnOfSilence() {
 bool Audio::Open() {
     if (sIsOpen)
         return true;
+    HushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return WarnOfSilence();
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16LSB, kChannels, kBufferFrames, nullptr, kNoFormatChanges) != 0) {

@@ -36,13 +36,17 @@ double StartTime(const Workshop& workshop, int line, const std::string& word) {
     return seconds;
 }
 
+// In the place of the first effect, SoX would take anything else for an option or for a file to write.
+bool IsPlainWord(const std::string& word) {
+    return word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+}
+
 void FollowLine(const Workshop& workshop, int line, const std::string& text, Recording& mix) {
     const std::size_t colon = text.find(':');
     const std::vector<std::string> head = Words(text.substr(0, colon));
     const std::vector<std::string> effects = Words(colon == std::string::npos ? "" : text.substr(colon + 1));
     const bool isLayer = head.size() > 1 && head[0] == "at";
-    // SoX would take a leading dash for an option, and what follows for a file to write.
-    if (effects.empty() || effects[0].starts_with('-') || !(isLayer || head == std::vector<std::string>{"all"}))
+    if (effects.empty() || !IsPlainWord(effects[0]) || !(isLayer || head == std::vector<std::string>{"all"}))
         workshop.Fail(line, "expected \"at TIMES: EFFECTS\" or \"all: EFFECTS\"");
 
     if (isLayer) {

@@ -19,7 +19,7 @@ void WriteMidi(const Workshop& workshop, const std::string& midi) {
     const std::string printed = workshop.TryRun({"abc2midi", absolute(workshop.Origin().file), "-o", midi}).printed;
     static const std::regex kComplaint(R"((?:Error|Warning)(?: in line-char (\d+)-\d+)? ?: (.*))");
     if (std::smatch complaint; std::regex_search(printed, complaint, kComplaint))
-        workshop.Fail(complaint[1].matched ? std::stoi(complaint[1]) : 1, complaint.str(2));
+        workshop.Fail(complaint[1].matched ? std::max(1, std::stoi(complaint[1])) : 1, complaint.str(2));
     if (!std::filesystem::exists(midi))
         workshop.Fail(1, "there is no tune in this score");
 }
