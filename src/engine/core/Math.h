@@ -29,6 +29,7 @@ struct Rect {
     float Height() const { return max.y - min.y; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
     Vec2 PointAt(Vec2 fraction) const { return min + Size() * fraction; }
+    Vec2 FractionOf(Vec2 point) const { return (point - min) / Size(); }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;

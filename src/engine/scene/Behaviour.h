@@ -14,6 +14,9 @@ class Node;
 enum class Phase { FixedTick, Tick, Animate, LateTick };
 constexpr int kPhaseCount = 4;
 
+// What a behaviour is to the renderer, which asks thousands of them in every frame and has no time for casts.
+enum class DrawRole { None, Graphic, Canvas, Group, Mask, RectMask };
+
 // One piece of what a node is or does. The node owns it; make one with Node::Add or name it in a blueprint.
 class Behaviour : public Object {
 public:
@@ -42,6 +45,7 @@ public:
     void StopAllRoutines() { Scheduler::StopAll(*this); }
 
     bool Answers(std::string_view message) const;
+    virtual DrawRole Role() const { return DrawRole::None; }
 
     // Takes the settings that a blueprint gives. The blueprint's nodes and behaviours are all there, but none has been
     // created, and in the content check none ever is.

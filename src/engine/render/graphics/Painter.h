@@ -9,6 +9,7 @@
 class Material;
 class Texture;
 class VertexStream;
+struct Pixel;
 struct Sprite;
 
 struct PaintVertex {
@@ -43,10 +44,13 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& area, const Color& color);
     // At its own size, with its pivot at the placement's origin.
     void DrawSprite(const Sprite& sprite, const Affine& placement, const Color& color);
+    // One piece of a sprite, by its coordinates on the texture.
+    void DrawSpritePart(const Sprite& sprite, const Rect& area, const Rect& uv, const Color& color);
 
 private:
     void AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& uv, const Color& color,
                  bool isOpaque);
+    Pixel VertexColor(const Color& color) const;
 
     VertexStream& mStream;
     Affine mToPixels;

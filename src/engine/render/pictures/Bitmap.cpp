@@ -4,20 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kFull = 255;
-
-std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * kFull + 0.5f) : 0;
-}
-
-} // namespace
-
-Pixel Pixel::From(const Color& color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
-
 Color Pixel::ToColor() const {
     constexpr float kScale = kFull;
     return {r / kScale, g / kScale, b / kScale, a / kScale};

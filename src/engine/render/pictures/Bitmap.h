@@ -9,12 +9,17 @@
 
 // A colour in four bytes, as it lies in a picture.
 struct Pixel {
+    static constexpr int kFull = 255;
+
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
-    static Pixel From(const Color& color);
+    static std::uint8_t ToByte(float channel) {
+        return channel > 0 ? static_cast<std::uint8_t>(glm::min(channel, 1.0f) * kFull + 0.5f) : 0;
+    }
+    static Pixel From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
     Color ToColor() const;
     Pixel Premultiplied() const;
     Pixel Unpremultiplied() const;

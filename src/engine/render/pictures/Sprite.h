@@ -17,6 +17,8 @@ struct Borders {
 // One picture of the game: a frame, of which only the part that holds something is kept, on a texture that it shares
 // with others. Lengths are canvas units from the frame's lower left corner.
 struct Sprite {
+    static constexpr std::string_view kExtension = ".svg";
+
     std::string name;
     std::shared_ptr<Texture> texture;
     Vec2 size{0};
@@ -28,14 +30,16 @@ struct Sprite {
     bool isOpaque = false;
 
     bool IsSliced() const { return borders != Borders{}; }
-
-    // For Resources.
-    static std::shared_ptr<Sprite> Load(std::string_view path);
-    // By its name alone. An unknown name is a logged error and answers none.
-    static std::shared_ptr<Sprite> Named(std::string_view name);
-    static bool Exists(std::string_view name);
+    // Where the drawn part goes when the frame is stretched over an area.
+    Rect DrawnIn(const Rect& area) const { return {area.PointAt(drawn.min / size), area.PointAt(drawn.max / size)}; }
 
     // The whole of a picture, at its native size.
     static std::shared_ptr<Sprite> From(std::shared_ptr<Texture> texture, std::string name = {});
     static std::shared_ptr<Sprite> From(Bitmap bitmap, std::string name = {});
 };
+
+// A sprite is loaded by its path, or by its name alone.
+template <>
+bool Resources::Exists<Sprite>(std::string_view path);
+template <>
+std::shared_ptr<Sprite> Resources::Find<Sprite>(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include "engine/render/device/DeviceName.h"
 #include "engine/render/pictures/Bitmap.h"
+#include "engine/resources/Resources.h"
 
 #include <functional>
 #include <memory>
@@ -12,15 +13,15 @@
 // game that nobody watches needs neither. Texture coordinates run from (0, 0), lower left, to (1, 1), upper right.
 class Texture {
 public:
+    static constexpr std::string_view kExtension = ".png";
+    static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
     // Fetches the pixels when they are needed; answers none, having logged why, when they cannot be had.
     using Source = std::function<std::optional<Bitmap>()>;
 
     explicit Texture(Bitmap bitmap);
     Texture(IVec2 size, Source source);
     virtual ~Texture() = default;
-
-    // For Resources. The path of a sprite gives its whole frame as a texture of its own.
-    static std::shared_ptr<Texture> Load(std::string_view path);
 
     IVec2 Size() const { return mSize; }
     int Width() const { return mSize.x; }
@@ -59,3 +60,9 @@ private:
     bool mIsSteady = true;
     bool mHasReducedCopies = false;
 };
+
+// The path or name of a sprite loads its whole frame as a texture of its own.
+template <>
+bool Resources::Exists<Texture>(std::string_view path);
+template <>
+std::shared_ptr<Texture> Resources::Find<Texture>(std::string_view path);

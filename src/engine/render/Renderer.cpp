@@ -1,0 +1,66 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Screen.h"
+#include "engine/render/device/Composer.h"
+#include "engine/render/device/Device.h"
+
+// Kept from frame to frame, so that drawing allocates nothing.
+struct Renderer::Parts {
+    Device device;
+    DrawList list;
+    Composer composer;
+    VertexStream stream;
+    int drawCallCount = 0;
+
+    void Draw(RenderTexture* target, const Rect& viewport, const Color& background) {
+        composer.Compose(list, viewport, stream);
+        device.Clear(target, background);
+        device.Draw(target, stream);
+    }
+};
+
+Renderer::Renderer() : mParts(std::make_unique<Parts>()) {
+    sParts = mParts.get();
+}
+
+Renderer::~Renderer() {
+    sParts = nullptr;
+}
+
+bool Renderer::IsAvailable() {
+    return sParts != nullptr;
+}
+
+void Renderer::DrawFrame() {
+    if (!sParts)
+        return;
+    sParts->list.Gather();
+    sParts->Draw(nullptr, Rect::At(Screen::Corner(), Screen::Size()), kBarColor);
+    sParts->drawCallCount = static_cast<int>(sParts->stream.Batches().size());
+}
+
+void Renderer::DrawInto(RenderTexture& target, Camera& camera) {
+    if (!sParts)
+        return;
+    sParts->list.GatherFor(camera);
+    sParts->Draw(&target, {Vec2(0), target.Size()}, Color::Clear());
+}
+
+int Renderer::DrawCallCount() {
+    return sParts ? sParts->drawCallCount : 0;
+}
+
+void Renderer::WaitUntilDrawn() {
+    if (sParts)
+        sParts->device.WaitUntilDrawn();
+}
+
+Bitmap Renderer::ReadWindow() {
+    if (!sParts)
+        throw Failure("There is no window to read");
+    Bitmap bitmap = sParts->device.Read(nullptr);
+    for (Pixel& pixel : bitmap.Pixels())
+        pixel.a = Pixel::kFull;
+    return bitmap;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/pictures/Bitmap.h"
+
+#include <memory>
+
+class Camera;
+class RenderTexture;
+
+// Draws the world with the current graphics context. The window makes one, which lives as long as the context does.
+// Without one nothing is drawn, and everything else works all the same.
+class Renderer {
+public:
+    // What shows beside the game in a wide window, and where nothing is drawn.
+    static constexpr Color kBarColor{0.36f, 0.29f, 0.42f};
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+
+    static bool IsAvailable();
+
+    // Draws all cameras into the window.
+    static void DrawFrame();
+    // Draws what one camera sees, over a clear background.
+    static void DrawInto(RenderTexture& target, Camera& camera);
+    // Of the last frame.
+    static int DrawCallCount();
+
+    // Returns when all that was drawn is really there.
+    static void WaitUntilDrawn();
+    // The whole window, bars included. Read it before the frame is presented.
+    static Bitmap ReadWindow();
+
+private:
+    struct Parts;
+
+    static inline Parts* sParts = nullptr;
+    std::unique_ptr<Parts> mParts;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/canvas/DrawList.h"
+#include "engine/render/device/VertexStream.h"
+
+// Turns a draw list into triangles. It leaves out what cannot be seen and puts the masks into force: upright
+// rectangles by the scissor, all others through the stencil buffer.
+class Composer {
+public:
+    void Compose(const DrawList& list, const Rect& viewport, VertexStream& stream);
+
+private:
+    // A mask of the list, together with those around it.
+    struct PlacedMask {
+        Clip inside;
+        // The innermost of them that needs the stencil buffer.
+        int stencilMask = DrawMask::kNone;
+    };
+
+    void LookThrough(Ref<Camera> camera);
+    const PlacedMask& Placed(int mask);
+    void Draw(const DrawItem& item);
+    void SwitchStencilTo(int mask);
+    int StencilMaskAround(int mask) { return Placed(mList->Masks()[mask].outer).stencilMask; }
+    void EnterMask(int mask);
+    void LeaveMask(int mask);
+
+    const DrawList* mList = nullptr;
+    VertexStream* mStream = nullptr;
+    Ref<Camera> mCamera;
+    Affine mWorldToPixels;
+    PlacedMask mUnmasked;
+    std::vector<std::optional<PlacedMask>> mPlacedMasks;
+    int mMaskInStencil = DrawMask::kNone;
+};

@@ -1,0 +1,162 @@
+#include "engine/render/device/Device.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Screen.h"
+#include "engine/render/device/Programs.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kPlainShader = "<shader><pass>return Sample(_MainTex, uv) * tint;</pass></shader>";
+constexpr std::string_view kMaskShader = R"(<shader><pass>
+    if (0.5 > Sample(_MainTex, uv).a)
+        discard;
+    return vec4(0.0);
+</pass></shader>)";
+
+// In the order of BlendFactor.
+constexpr GLenum kBlendFactors[] = {GL_ZERO,      GL_ONE,
+                                    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+
+Material BuiltIn(std::string name, std::string_view source) {
+    return Material(std::make_shared<Shader>(std::move(name), Element::Parse(source)));
+}
+
+template <auto Generate, auto Delete>
+DeviceName Make() {
+    GLuint name = 0;
+    Generate(1, &name);
+    return {name, [](unsigned old) { Delete(1, &old); }};
+}
+
+void Switch(GLenum feature, bool isOn) {
+    isOn ? glEnable(feature) : glDisable(feature);
+}
+
+void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(StreamVertex), reinterpret_cast<void*>(offset));
+}
+
+void ApplyClip(const Clip& clip, IVec2 targetSize) {
+    Switch(GL_SCISSOR_TEST, clip.scissor != Rect{Vec2(0), targetSize});
+    const IVec2 corner = clip.scissor.min;
+    const IVec2 size = clip.scissor.Size();
+    glScissor(corner.x, corner.y, size.x, size.y);
+
+    const bool paints = clip.action == Clip::Action::Paint;
+    glColorMask(paints, paints, paints, paints);
+    Switch(GL_STENCIL_TEST, !paints || clip.maskDepth > 0);
+    glStencilFunc(GL_EQUAL, clip.maskDepth, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : clip.action == Clip::Action::EnterMask ? GL_INCR : GL_DECR);
+}
+
+void ApplyBlending(const Material& material, const Batch& batch) {
+    const Shader::Pass& pass = material.GetShader().Passes()[batch.pass];
+    Switch(GL_BLEND, !batch.isOpaque);
+    glBlendFunc(kBlendFactors[static_cast<int>(material.FactorOf(pass.source))],
+                kBlendFactors[static_cast<int>(material.FactorOf(pass.target))]);
+}
+
+} // namespace
+
+Device::Device()
+    : mPlain(BuiltIn("plain", kPlainShader)), mMaskShape(BuiltIn("mask", kMaskShader)),
+      mWhite(Bitmap({1, 1}, Pixel::From(Color::White()))), mClear(Bitmap({1, 1})) {
+    if (sCurrent)
+        throw Failure("There is a graphics device already");
+    sCurrent = this;
+    mVertexArray = Make<glGenVertexArrays, glDeleteVertexArrays>();
+    mVertexBuffer = Make<glGenBuffers, glDeleteBuffers>();
+    mIndexBuffer = Make<glGenBuffers, glDeleteBuffers>();
+    glBindVertexArray(mVertexArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer.Get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer.Get());
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(StreamVertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(StreamVertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, color));
+    glDisable(GL_DITHER);
+}
+
+// The context takes all its objects with it.
+Device::~Device() {
+    DeviceName::ForgetAll();
+    sCurrent = nullptr;
+}
+
+void Device::Clear(RenderTexture* target, const Color& color) {
+    const IVec2 size = BindTarget(target);
+    ApplyClip({{Vec2(0), size}}, size);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(RenderTexture* target, const VertexStream& stream) {
+    const IVec2 size = BindTarget(target);
+    const auto needsStencil = [](const Batch& batch) {
+        return batch.clip.action != Clip::Action::Paint || batch.clip.maskDepth > 0;
+    };
+    if (std::ranges::any_of(stream.Batches(), needsStencil)) {
+        if (target && !target->mStencil)
+            AttachStencil(*target);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    SendVertices(stream);
+    for (const Batch& batch : stream.Batches())
+        DrawBatch(batch, size);
+}
+
+Bitmap Device::Read(RenderTexture* target) {
+    Bitmap bitmap(BindTarget(target));
+    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+    bitmap.FlipVertically();
+    return bitmap;
+}
+
+void Device::WaitUntilDrawn() {
+    glFinish();
+}
+
+IVec2 Device::BindTarget(RenderTexture* target) {
+    if (target && !target->mFramebuffer) {
+        BindTexture(*target, 0, false);
+        target->mFramebuffer = Make<glGenFramebuffers, glDeleteFramebuffers>();
+        glBindFramebuffer(GL_FRAMEBUFFER, target->mFramebuffer.Get());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->mName.Get(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->mFramebuffer.Get() : 0);
+    const IVec2 size = target ? target->Size() : Screen::WindowSize();
+    glViewport(0, 0, size.x, size.y);
+    return size;
+}
+
+void Device::AttachStencil(RenderTexture& target) {
+    target.mStencil = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
+    glBindRenderbuffer(GL_RENDERBUFFER, target.mStencil.Get());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.Width(), target.Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.mStencil.Get());
+}
+
+void Device::SendVertices(const VertexStream& stream) {
+    glBindVertexArray(mVertexArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer.Get());
+    glBufferData(GL_ARRAY_BUFFER, stream.Vertices().size_bytes(), stream.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, stream.Indices().size_bytes(), stream.Indices().data(), GL_STREAM_DRAW);
+}
+
+void Device::DrawBatch(const Batch& batch, IVec2 targetSize) {
+    const Material& material = batch.material ? *batch.material
+                               : batch.clip.action == Clip::Action::EnterMask ? mMaskShape
+                                                                              : mPlain;
+    Programs::Use(material, batch.pass, targetSize);
+    BindTextures(material, batch);
+    ApplyClip(batch.clip, targetSize);
+    ApplyBlending(material, batch);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+}

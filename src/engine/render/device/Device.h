@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/device/VertexStream.h"
+#include "engine/render/materials/Material.h"
+#include "engine/render/pictures/RenderTexture.h"
+
+// The graphics device behind the current context. A target of null is the window. Each call sets all the state that it
+// depends on.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    // Null while there is no graphics context.
+    static Device* Current() { return sCurrent; }
+
+    void Clear(RenderTexture* target, const Color& color);
+    void Draw(RenderTexture* target, const VertexStream& stream);
+    // With premultiplied alpha.
+    Bitmap Read(RenderTexture* target);
+    void WaitUntilDrawn();
+
+private:
+    // Answers the target's size.
+    IVec2 BindTarget(RenderTexture* target);
+    void AttachStencil(RenderTexture& target);
+    void SendVertices(const VertexStream& stream);
+    void DrawBatch(const Batch& batch, IVec2 targetSize);
+
+    void BindTextures(const Material& material, const Batch& batch);
+    void BindTexture(Texture& texture, int unit, bool isReduced);
+    void Create(Texture& texture);
+
+    static inline Device* sCurrent = nullptr;
+
+    DeviceName mVertexArray;
+    DeviceName mVertexBuffer;
+    DeviceName mIndexBuffer;
+    Material mPlain;
+    Material mMaskShape;
+    Texture mWhite;
+    Texture mClear;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/materials/Material.h"
+
+// Compiles shaders as they are needed, and hands a material's numbers to the device.
+class Programs {
+public:
+    // Makes the pass current, for a target of that size. The shader's texture properties read the texture units from
+    // 0 up, in their order. A pass that does not compile is logged once, and draws the plain picture.
+    static void Use(const Material& material, int pass, IVec2 targetSize);
+
+private:
+    static const Shader::Variant& VariantOf(const Material& material, int pass);
+};

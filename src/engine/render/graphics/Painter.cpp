@@ -1,0 +1,104 @@
+#include "engine/render/graphics/Painter.h"
+
+#include "engine/core/Failure.h"
+#include "engine/render/device/VertexStream.h"
+#include "engine/render/pictures/Sprite.h"
+
+#include <algorithm>
+
+namespace {
+
+// With more of the texture's pixels than this to one of the target's, some are passed over and the picture shimmers.
+constexpr float kMostTexelsPerPixel = 2;
+// Doing without blending costs a draw call, which only a large picture earns back.
+constexpr float kLeastOpaqueShareOfScreen = 0.1f;
+
+bool IsReduced(Vec2 texels, Vec2 pixels) {
+    return glm::dot(texels, texels) > kMostTexelsPerPixel * kMostTexelsPerPixel * glm::dot(pixels, pixels);
+}
+
+float AreaBetween(Vec2 a, Vec2 b) {
+    return std::abs(a.x * b.y - a.y * b.x);
+}
+
+} // namespace
+
+void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color) {
+    AddQuad(texture, mToPixels, area, uv, color, !texture);
+}
+
+void Painter::DrawQuad(Texture* texture, const Affine& placement, const Rect& area, const Rect& uv,
+                       const Color& color) {
+    AddQuad(texture, mToPixels * placement, area, uv, color, !texture);
+}
+
+void Painter::FillRect(const Rect& area, const Color& color) {
+    DrawQuad(nullptr, area, Texture::kWhole, color);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Color& color) {
+    DrawSpritePart(sprite, sprite.DrawnIn(area), sprite.uv, color);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, const Color& color) {
+    const Rect area{sprite.drawn.min - sprite.pivot, sprite.drawn.max - sprite.pivot};
+    AddQuad(sprite.texture.get(), mToPixels * placement, area, sprite.uv, color, sprite.isOpaque);
+}
+
+void Painter::DrawSpritePart(const Sprite& sprite, const Rect& area, const Rect& uv, const Color& color) {
+    AddQuad(sprite.texture.get(), mToPixels, area, uv, color, sprite.isOpaque);
+}
+
+void Painter::DrawTriangles(Texture* texture, std::span<const PaintVertex> vertices,
+                            std::span<const std::uint16_t> indices) {
+    if (indices.empty())
+        return;
+    if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size())
+        throw Failure("{} indices make no triangles of {} vertices", indices.size(), vertices.size());
+
+    Batch& batch = mStream.BatchFor(texture, mMaterial, false);
+    if (texture) {
+        const PaintVertex& from = vertices[indices[0]];
+        const PaintVertex& to = vertices[indices[1]];
+        batch.isReduced |=
+            IsReduced((to.uv - from.uv) * Vec2(texture->Size()), mToPixels.Direction(to.position - from.position));
+    }
+    const std::uint32_t first = mStream.VertexCount();
+    std::ranges::transform(vertices, mStream.AddVertices(vertices.size()), [this](const PaintVertex& vertex) {
+        return StreamVertex{mToPixels.Point(vertex.position), vertex.uv, VertexColor(vertex.color)};
+    });
+    std::ranges::transform(indices, mStream.AddIndices(indices.size()), [first](auto index) { return first + index; });
+}
+
+void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& uv, const Color& color,
+                      bool isOpaque) {
+    const Vec2 corner = toPixels.Point(area.min);
+    const Vec2 across = toPixels.xAxis * area.Width();
+    const Vec2 up = toPixels.yAxis * area.Height();
+    const Pixel tint = VertexColor(color);
+
+    const Rect& screen = mStream.Viewport();
+    const bool needsNoBlending = isOpaque && tint.a == Pixel::kFull && !mMaterial &&
+                                 AreaBetween(across, up) > kLeastOpaqueShareOfScreen * screen.Width() * screen.Height();
+    Batch& batch = mStream.BatchFor(texture, mMaterial, needsNoBlending);
+    // Squeezed along one axis only, as the middle of a narrow frame is, a picture is better left sharp.
+    if (texture && !batch.isReduced)
+        batch.isReduced = IsReduced({uv.Width() * texture->Width(), 0}, across) &&
+                          IsReduced({0, uv.Height() * texture->Height()}, up);
+
+    const std::uint32_t first = mStream.VertexCount();
+    StreamVertex* vertex = mStream.AddVertices(4);
+    vertex[0] = {corner, uv.min, tint};
+    vertex[1] = {corner + across, {uv.max.x, uv.min.y}, tint};
+    vertex[2] = {corner + across + up, uv.max, tint};
+    vertex[3] = {corner + up, {uv.min.x, uv.max.y}, tint};
+    std::uint32_t* index = mStream.AddIndices(6);
+    for (const std::uint32_t offset : {0, 1, 2, 0, 2, 3})
+        *index++ = first + offset;
+}
+
+// A premultiplied colour without alpha hides nothing of what lies beneath, and so is added to it.
+Pixel Painter::VertexColor(const Color& color) const {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f) * mAlpha;
+    return Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, mIsAdditive ? 0 : alpha});
+}
