@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -22,7 +23,7 @@ Engine::~Engine() {
     Resources::UnmountAll();
 }
 
-void Engine::RunFrame(double seconds, [[maybe_unused]] bool shouldDraw) {
+void Engine::RunFrame(double seconds, bool shouldDraw) {
     Time::Advance(seconds);
     Scenes::ContinueLoading();
 
@@ -34,6 +35,9 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] bool shouldDraw) {
     World::Run(Phase::Animate);
     World::Run(Phase::LateTick);
     World::DestroyPending();
+
+    if (shouldDraw)
+        Renderer::DrawFrame();
 
     Scheduler::ContinueRoutines(Wait::Moment::AfterDrawing);
     World::DestroyPending();

@@ -77,6 +77,7 @@ Window::Window(const WindowOptions& options)
       mContext(mWindow ? SDL_GL_CreateContext(mWindow.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!mContext)
         throw Failure("The game needs OpenGL ES 3, which this display does not offer ({}).", SDL_GetError());
+    mRenderer.emplace();
     if (options.isOffScreen)
         return;
     const IVec2 smallest = glm::min(kSmallestSize, PointSize());

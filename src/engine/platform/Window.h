@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 
 #include <memory>
 #include <optional>
@@ -42,4 +43,5 @@ private:
     VideoSystem mVideo;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<void, void (*)(void*)> mContext;
+    std::optional<Renderer> mRenderer;
 };

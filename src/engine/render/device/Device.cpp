@@ -18,9 +18,8 @@ constexpr std::string_view kMaskShader = R"(<shader><pass>
 </pass></shader>)";
 
 // In the order of BlendFactor.
-constexpr GLenum kBlendFactors[] = {GL_ZERO,      GL_ONE,
-                                    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+constexpr GLenum kBlendFactors[] = {
+    GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
 
 Material BuiltIn(std::string name, std::string_view source) {
     return Material(std::make_shared<Shader>(std::move(name), Element::Parse(source)));
@@ -150,7 +149,7 @@ void Device::SendVertices(const VertexStream& stream) {
 }
 
 void Device::DrawBatch(const Batch& batch, IVec2 targetSize) {
-    const Material& material = batch.material ? *batch.material
+    const Material& material = batch.material                                 ? *batch.material
                                : batch.clip.action == Clip::Action::EnterMask ? mMaskShape
                                                                               : mPlain;
     Programs::Use(material, batch.pass, targetSize);

@@ -41,7 +41,8 @@ std::string FragmentSource(const Material& material, int pass) {
             source += fmt::format("#define {}\n", keyword);
     for (const Shader::Property& property : shader.Properties())
         source += fmt::format("uniform {} {};\n", kTypes[static_cast<int>(property.type)], property.name);
-    return source + fmt::format("{}\nvec4 Shade() {{\n#line 1\n{}\n}}\nvoid main() {{ oColor = Shade(); }}\n", shader.CommonCode(), shader.Passes()[pass].code);
+    return source + fmt::format("{}\nvec4 Shade() {{\n#line 1\n{}\n}}\nvoid main() {{ oColor = Shade(); }}\n",
+                                shader.CommonCode(), shader.Passes()[pass].code);
 }
 
 DeviceName Compile(GLenum kind, const char* source, std::string& problem) {

@@ -26,8 +26,8 @@ std::shared_ptr<Shader> Shader::Load(const ResourceFile& file) {
 }
 
 Shader::Shader(std::string name, const Element& source)
-    : mName(std::move(name)),
-      mProperties{{std::string(kMainTexture), Type::Texture}, {std::string(kMainColor), Type::Color, Vec4(1)}} {
+    : mName(std::move(name)), mProperties{{std::string(kMainTexture), Type::Texture},
+                                          {std::string(kMainColor), Type::Color, Vec4(1)}} {
     Attributes(source).ReadChildren([this](Attributes& in) { ReadPart(in); });
     if (source.name != "shader" || mPasses.empty())
         throw Failure("{}", source.origin.Describe("a <shader> with at least one <pass> is expected"));

@@ -19,7 +19,9 @@ struct Pixel {
     static std::uint8_t ToByte(float channel) {
         return channel > 0 ? static_cast<std::uint8_t>(glm::min(channel, 1.0f) * kFull + 0.5f) : 0;
     }
-    static Pixel From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+    static Pixel From(const Color& color) {
+        return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    }
     Color ToColor() const;
     Pixel Premultiplied() const;
     Pixel Unpremultiplied() const;

@@ -1,5 +1,13 @@
 #include "engine/render/pictures/Sprite.h"
 
+std::shared_ptr<Sprite> Sprite::Named(std::string_view name) {
+    return Resources::Load<Sprite>(name);
+}
+
+bool Sprite::Exists(std::string_view name) {
+    return Resources::Exists<Sprite>(name);
+}
+
 std::shared_ptr<Sprite> Sprite::From(std::shared_ptr<Texture> texture, std::string name) {
     if (!texture)
         return nullptr;

@@ -33,6 +33,10 @@ struct Sprite {
     // Where the drawn part goes when the frame is stretched over an area.
     Rect DrawnIn(const Rect& area) const { return {area.PointAt(drawn.min / size), area.PointAt(drawn.max / size)}; }
 
+    // An unknown name is a logged error and answers none.
+    static std::shared_ptr<Sprite> Named(std::string_view name);
+    static bool Exists(std::string_view name);
+
     // The whole of a picture, at its native size.
     static std::shared_ptr<Sprite> From(std::shared_ptr<Texture> texture, std::string name = {});
     static std::shared_ptr<Sprite> From(Bitmap bitmap, std::string name = {});
