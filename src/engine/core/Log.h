@@ -14,6 +14,8 @@ class Log {
 public:
     // What a listener logs itself is written, but not handed to the listeners again.
     static inline Delegate<void(LogLevel, std::string_view)> onMessage;
+    // Off for a program whose listeners do all the reporting.
+    static inline bool isPrinted = true;
 
     template <class... Values>
     static void Info(fmt::format_string<Values...> format, Values&&... values) {
