@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Text.h"
+#include "engine/text/fonts/GlyphPages.h"
 #include "engine/tween/Tween.h"
 
 Engine::Engine() {
@@ -20,6 +22,8 @@ Engine::~Engine() {
     Scheduler::Clear();
     Tween::Clear();
     Scenes::Reset();
+    GlyphPages::Clear();
+    Text::SetLanguage(std::nullopt);
     Resources::UnmountAll();
 }
 
@@ -38,6 +42,7 @@ void Engine::RunFrame(double seconds, bool shouldDraw) {
 
     if (shouldDraw)
         Renderer::DrawFrame();
+    GlyphPages::Trim();
 
     Scheduler::ContinueRoutines(Wait::Moment::AfterDrawing);
     World::DestroyPending();

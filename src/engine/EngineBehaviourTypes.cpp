@@ -7,6 +7,7 @@
 #include "engine/render/graphics/Image.h"
 #include "engine/render/graphics/RawImage.h"
 #include "engine/scene/BehaviourTypes.h"
+#include "engine/text/Text.h"
 
 void RegisterEngineBehaviours() {
     // Each under the name of its class.
@@ -18,4 +19,5 @@ void RegisterEngineBehaviours() {
     BehaviourTypes::Register<Mask>("Mask");
     BehaviourTypes::Register<RawImage>("RawImage");
     BehaviourTypes::Register<RectMask>("RectMask");
+    BehaviourTypes::Register<Text>("Text");
 }

@@ -32,8 +32,6 @@ void ReadWithin(Attributes& in, std::string_view name, float& variable, float le
 } // namespace
 
 void TextStyle::Read(Attributes& in) {
-    in.Read("color", color);
-
     ReadWithin(in, "size", format.size, TextFormat::kSmallestSize, TextFormat::kLargestSize);
     ReadWithin(in, "minSize", format.minSize, TextFormat::kSmallestSize, TextFormat::kLargestSize);
     ReadAlignment(in, format.alignment);
@@ -53,6 +51,7 @@ std::shared_ptr<TextStyles> TextStyles::Load(const ResourceFile& file) {
     Attributes(root).ReadChildren("style", [&styles](Attributes& in) {
         TextStyle style;
         styles->ReadNamed(in, "base", style);
+        in.Read("color", style.color);
         style.Read(in);
         std::string name;
         if (in.Require("name", name) && !styles->mStyles.emplace(name, style).second)

@@ -15,7 +15,7 @@ struct TextStyle {
     TextFormat format;
     Lettering lettering;
 
-    // Changes what the attributes give and keeps the rest.
+    // Changes what the attributes give and keeps the rest. The colour is left to the caller: every graphic reads one.
     void Read(Attributes& in);
 };
 

@@ -77,7 +77,7 @@ TEST(TextLayoutTest, EachFitDoesOnlyWhatItSays) {
     }
     EXPECT_TRUE(Lay("rose rose", {20, 5}).overflows);
     EXPECT_TRUE(Lay("rose", {-20, 0}).overflows);
-    EXPECT_FALSE(Lay("", {0, 0}).overflows);
+    EXPECT_FALSE(Lay("", {-1, 1}).overflows);
 }
 
 TEST(TextLayoutTest, EveryLanguageHasItsGlyphsAndStaysInsideItsBox) {

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr FontBalance kThaiBalance{.scale = 1.08f, .weightShare = 0.25f};
-constexpr FontBalance kCjkBalance{.scale = 1, .weightShare = 0.25f};
+constexpr FontBalance kThaiBalance{.scale = 1.08f, .weightShare = 0};
+constexpr FontBalance kCjkBalance{.scale = 1, .weightShare = 0.15f};
 
 struct FontFile {
     std::string path;

@@ -19,6 +19,10 @@ bool Shrinks(TextFit fit) {
     return fit == TextFit::WrapThenShrink || fit == TextFit::Shrink;
 }
 
+float RoomIn(float length) {
+    return length == TextLayout::kNoLimit ? std::numeric_limits<float>::infinity() : length;
+}
+
 // The text's lines at one font size.
 struct Trial {
     float fontSize = 0;
@@ -84,8 +88,9 @@ void PlaceLine(const ShapedText& text, const TextLine& line, Vec2 pen, TextLayou
 } // namespace
 
 TextLayout TextLayout::From(const ShapedText& text, const TextFormat& format, const Rect& box, float margin) {
-    const Trial trial = LargestThatFits(text, format, box.Size(), margin);
-    TextLayout layout{.fontSize = trial.fontSize, .overflows = !trial.block.lines.empty() && !trial.FitsIn(box.Size())};
+    const Vec2 room(RoomIn(box.Width()), RoomIn(box.Height()));
+    const Trial trial = LargestThatFits(text, format, room, margin);
+    TextLayout layout{.fontSize = trial.fontSize, .overflows = !trial.block.lines.empty() && !trial.FitsIn(room)};
     const float top = box.min.y + trial.size.y + (box.Height() - trial.size.y) * format.alignment.y;
     for (const TextLine& line : trial.block.lines) {
         const float slack = box.Width() - (line.width + 2 * margin) * trial.fontSize;
@@ -96,5 +101,5 @@ TextLayout TextLayout::From(const ShapedText& text, const TextFormat& format, co
 }
 
 Vec2 TextLayout::PreferredSize(const ShapedText& text, const TextFormat& format, float width, float margin) {
-    return Try(text, format, format.size, width, margin).size;
+    return Try(text, format, format.size, RoomIn(width), margin).size;
 }

@@ -29,6 +29,9 @@ struct PlacedGlyph {
 
 // A text set in a box: where everything ended up, in the box's own coordinates.
 struct TextLayout {
+    // A box of this width or height is only a place to align to.
+    static constexpr float kNoLimit = 0;
+
     // The margin, a fraction of the font size, is kept free to the left and right; it makes room for an outline.
     static TextLayout From(const ShapedText& text, const TextFormat& format, const Rect& box, float margin = 0);
     // What the text needs at its full size when it is given this much width.

@@ -1,0 +1,56 @@
+#include "engine/text/fonts/GlyphPages.h"
+
+#include "engine/text/fonts/Font.h"
+#include "engine/text/fonts/Fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct Letter {
+    explicit Letter(std::string_view text)
+        : font(*Fonts::For(text, SystemLanguage::English)), id(font.Shape(text, 0, text.size()).at(0).id) {}
+
+    const Font& font;
+    unsigned id;
+};
+
+} // namespace
+
+TEST(GlyphPagesTest, AnOutlineClosesATightLoopAndHasRoundCorners) {
+    const Letter o("o");
+    const auto centreOf = [](const GlyphImage& image) {
+        return image.coverage[image.size.y / 2 * image.size.x + image.size.x / 2];
+    };
+    const GlyphImage plain = o.font.Rasterise(o.id, 40, 0);
+    const GlyphImage grown = o.font.Rasterise(o.id, 40, 18);
+    EXPECT_EQ(centreOf(plain), 0);
+    EXPECT_EQ(centreOf(grown), 255);
+    EXPECT_EQ(grown.size, plain.size + 36);
+    EXPECT_EQ(grown.coverage[4 * grown.size.x + 4], 0);
+}
+
+TEST(GlyphPagesTest, PagesDoNotGrowWithoutBound) {
+    GlyphPages::Clear();
+    const Letter w("W");
+    std::size_t mostPages = 0;
+    for (int size = 150; size < 320; ++size) {
+        GlyphPages::Trim();
+        GlyphPages::Find(w.font, w.id, size, 0);
+        mostPages = std::max(mostPages, GlyphPages::PageCount());
+    }
+    EXPECT_EQ(mostPages, GlyphPages::kUsualPageLimit + 1);
+}
+
+TEST(GlyphPagesTest, AFrameThatNeedsManyPagesKeepsThem) {
+    GlyphPages::Clear();
+    const Letter w("W");
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int size = 240; size < 320; ++size)
+            GlyphPages::Find(w.font, w.id, size, 0);
+        GlyphPages::Trim();
+    }
+    EXPECT_GT(GlyphPages::PageCount(), GlyphPages::kUsualPageLimit);
+}
