@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -9,9 +10,11 @@
 #include "engine/text/Text.h"
 #include "engine/text/fonts/GlyphPages.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Layout.h"
 
 Engine::Engine() {
     Time::Reset();
+    Input::Reset();
     RegisterEngineBehaviours();
 }
 
@@ -30,6 +33,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double seconds, bool shouldDraw) {
     Time::Advance(seconds);
     Scenes::ContinueLoading();
+    Input::Dispatch();
 
     RunFixedSteps();
     World::Run(Phase::Tick);
@@ -40,6 +44,7 @@ void Engine::RunFrame(double seconds, bool shouldDraw) {
     World::Run(Phase::LateTick);
     World::DestroyPending();
 
+    Layout::Settle();
     if (shouldDraw)
         Renderer::DrawFrame();
     GlyphPages::Trim();
@@ -60,8 +65,10 @@ void Engine::SetFocus(bool hasFocus) {
     if (std::exchange(mHasFocus, hasFocus) == hasFocus)
         return;
     World::TellFocus(hasFocus);
-    if (!hasFocus)
-        Settings::Save();
+    if (hasFocus)
+        return;
+    Input::CancelPointers();
+    Settings::Save();
 }
 
 void Engine::SetPaused(bool isPaused) {

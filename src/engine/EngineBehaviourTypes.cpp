@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/input/Raycaster.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/render/canvas/CanvasScaler.h"
@@ -8,6 +9,12 @@
 #include "engine/render/graphics/RawImage.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/LineLayout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SizeFitter.h"
+#include "engine/ui/Toggle.h"
 
 void RegisterEngineBehaviours() {
     // Each under the name of its class.
@@ -20,4 +27,14 @@ void RegisterEngineBehaviours() {
     BehaviourTypes::Register<RawImage>("RawImage");
     BehaviourTypes::Register<RectMask>("RectMask");
     BehaviourTypes::Register<Text>("Text");
+
+    BehaviourTypes::Register<Button>("Button");
+    BehaviourTypes::Register<GridLayout>("GridLayout");
+    BehaviourTypes::Register<HorizontalLayout>("HorizontalLayout");
+    BehaviourTypes::Register<Raycaster>("Raycaster");
+    BehaviourTypes::Register<ScrollRect>("ScrollRect");
+    BehaviourTypes::Register<SizeFitter>("SizeFitter");
+    BehaviourTypes::Register<Toggle>("Toggle");
+    BehaviourTypes::Register<ToggleGroup>("ToggleGroup");
+    BehaviourTypes::Register<VerticalLayout>("VerticalLayout");
 }

@@ -75,3 +75,15 @@ bool ParseValue(std::string_view text, Color& value) {
     value = {channel(24), channel(16), channel(8), channel(0)};
     return true;
 }
+
+bool ParseValue(std::string_view text, Spot& spot) {
+    constexpr std::string_view kNames[] = {"bottom-left", "bottom",   "bottom-right", "left",     "centre",
+                                           "right",       "top-left", "top",          "top-right"};
+    for (int i = 0; i < std::ssize(kNames); ++i) {
+        if (text == kNames[i]) {
+            spot.fraction = Vec2(i % 3, i / 3) * 0.5f;
+            return true;
+        }
+    }
+    return ParseValue(text, spot.fraction);
+}

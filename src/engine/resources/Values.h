@@ -21,6 +21,13 @@ bool ParseValue(std::string_view text, Vec4& value);
 // "#RRGGBB", "#RRGGBBAA", or a name of the game's palette such as "ink" or "deep-rose".
 bool ParseValue(std::string_view text, Color& value);
 
+// A point of a rectangle, by name or as two fractions.
+struct Spot {
+    Vec2 fraction{0.5f};
+};
+
+bool ParseValue(std::string_view text, Spot& spot);
+
 // A resource's path.
 template <class Resource>
 requires requires {

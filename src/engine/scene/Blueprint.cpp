@@ -13,23 +13,6 @@ struct Blueprint::Parts {
 
 namespace {
 
-// A point of a rectangle, by name or as two fractions.
-struct Spot {
-    Vec2 fraction{0.5f};
-};
-
-bool ParseValue(std::string_view text, Spot& spot) {
-    constexpr std::string_view kNames[] = {"bottom-left", "bottom",   "bottom-right", "left",     "centre",
-                                           "right",       "top-left", "top",          "top-right"};
-    for (int i = 0; i < std::ssize(kNames); ++i) {
-        if (text == kNames[i]) {
-            spot.fraction = Vec2(i % 3, i / 3) * 0.5f;
-            return true;
-        }
-    }
-    return ::ParseValue(text, spot.fraction);
-}
-
 void ReadRectangle(Node& node, Attributes& in) {
     enum class Stretch { None, X, Y, Both } stretch = Stretch::None;
     Spot anchor;
