@@ -104,6 +104,13 @@ TEST(TextLayoutTest, ABoxOfThePreferredSizeHoldsTheTextAtFullSize) {
     }
 }
 
+TEST(TextLayoutTest, TheMarginIsKeptOnEverySide) {
+    const TextFormat format{.size = kSize, .alignment = {0, 1}};
+    const TextLayout layout = TextLayout::From(Shape("a"), format, Rect::At({0, 0}, {100, 60}), 0.5f);
+    EXPECT_EQ(layout.fontSize, 26);
+    EXPECT_LT(glm::distance(layout.glyphBoxes[0].box.PointAt({0, 1}), Vec2(13, 47)), 0.01f);
+}
+
 TEST(TextLayoutTest, AlignsEachLineAndSpacesThem) {
     const Vec2 box(400, 300);
     EXPECT_EQ(Lay("a", box, {.alignment = {0, 1}}).glyphBoxes[0].box.PointAt({0, 1}), Vec2(0, 300));

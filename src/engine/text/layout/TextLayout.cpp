@@ -37,7 +37,7 @@ Trial Try(const ShapedText& text, const TextFormat& format, float fontSize, floa
         Wraps(format.fit) ? (width + kTolerance) / fontSize - 2 * margin : std::numeric_limits<float>::infinity();
     Trial trial{fontSize, BreakIntoLines(text, lineWidth, format.lineSpacing)};
     if (!trial.block.lines.empty())
-        trial.size = (trial.block.size + Vec2(2 * margin, 0)) * fontSize;
+        trial.size = (trial.block.size + 2 * margin) * fontSize;
     return trial;
 }
 
@@ -95,7 +95,7 @@ TextLayout TextLayout::From(const ShapedText& text, const TextFormat& format, co
     for (const TextLine& line : trial.block.lines) {
         const float slack = box.Width() - (line.width + 2 * margin) * trial.fontSize;
         const float left = box.min.x + margin * trial.fontSize + slack * format.alignment.x;
-        PlaceLine(text, line, {left, top - line.baseline * trial.fontSize}, layout);
+        PlaceLine(text, line, {left, top - (margin + line.baseline) * trial.fontSize}, layout);
     }
     return layout;
 }

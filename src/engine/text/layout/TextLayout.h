@@ -32,7 +32,7 @@ struct TextLayout {
     // A box of this width or height is only a place to align to.
     static constexpr float kNoLimit = 0;
 
-    // The margin, a fraction of the font size, is kept free to the left and right; it makes room for an outline.
+    // The margin, a fraction of the font size, is kept free on every side; it makes room for an outline.
     static TextLayout From(const ShapedText& text, const TextFormat& format, const Rect& box, float margin = 0);
     // What the text needs at its full size when it is given this much width.
     static Vec2 PreferredSize(const ShapedText& text, const TextFormat& format, float width, float margin = 0);
