@@ -1,0 +1,79 @@
+#include "playtest/Player.h"
+
+#include "Game.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/App.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Settings.h"
+
+#include <cmath>
+
+namespace {
+
+void StoreSettings(const Options& options) {
+    for (const auto& [key, value] : options.settings) {
+        if (const std::optional<int> whole = ParseNumber<int>(value))
+            Settings::SetInt(key, *whole);
+        else
+            Settings::SetString(key, value);
+    }
+    Settings::Save();
+}
+
+GameSetup SetupFrom(const Options& options) {
+    GameSetup setup{.dataFolder = options.dataFolder,
+                    .language = LanguageOfLocale(options.locale),
+                    .moreContent = {options.moreContent.begin(), options.moreContent.end()},
+                    .beforeFirstScene = [&options] { StoreSettings(options); }};
+    if (!options.firstScene.empty())
+        setup.firstScene = options.firstScene;
+    return setup;
+}
+
+} // namespace
+
+long Player::FramesIn(double seconds) {
+    return std::lround(seconds * kFramesPerSecond);
+}
+
+Player::Player(const Options& options, ErrorWatch& errors)
+    : mWindow({.title = kGameTitle, .size = options.size, .isOffScreen = true}), mErrors(errors),
+      mChance(~options.seed), mDrawsEveryFrame(options.drawsEveryFrame) {
+    Screen::SetWindowSize(mWindow.PixelSize());
+    Random::Seed(options.seed);
+    LocalClock::Set(options.clock);
+    StartGame(SetupFrom(options));
+}
+
+void Player::RunFrame() {
+    if (App::IsQuitRequested())
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    mEngine.RunFrame(1.0 / kFramesPerSecond, mDrawsEveryFrame);
+    if (mDrawsEveryFrame) {
+        Renderer::WaitUntilDrawn();
+        mStats.AddDrawing(Renderer::DrawCallCount());
+    }
+    mStats.AddFrame(std::chrono::steady_clock::now() - start);
+}
+
+void Player::RunSeconds(double seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+bool Player::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (long framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+        if (framesLeft == 0 || App::IsQuitRequested())
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
+Bitmap Player::Picture() {
+    Renderer::DrawFrame();
+    mStats.AddDrawing(Renderer::DrawCallCount());
+    return Renderer::ReadWindow();
+}

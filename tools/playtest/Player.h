@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/render/pictures/Bitmap.h"
+#include "playtest/ErrorWatch.h"
+#include "playtest/FrameStats.h"
+#include "playtest/Options.h"
+
+#include <functional>
+
+// How the script has asked the run to end.
+enum class Ending { None, Quit, Kill };
+
+// The running game as a script has it in hand. It starts the game in an unseen window and lets its time pass.
+class Player {
+public:
+    static constexpr int kFramesPerSecond = 60;
+    static long FramesIn(double seconds);
+
+    Player(const Options& options, ErrorWatch& errors);
+
+    // No frame runs once the game has asked to quit.
+    void RunFrame();
+    void RunSeconds(double seconds);
+    // Answers whether the condition came to hold within that much game time.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    // Draws the game as it stands. No time passes, so taking a picture does not change the run.
+    Bitmap Picture();
+    void SetFocus(bool hasFocus) { mEngine.SetFocus(hasFocus); }
+
+    void End(Ending ending) { mEnding = ending; }
+    Ending GetEnding() const { return mEnding; }
+
+    ErrorWatch& Errors() { return mErrors; }
+    FrameStats& Stats() { return mStats; }
+    // For the driver's own choices, which must not use up the game's random numbers.
+    RandomStream& Chance() { return mChance; }
+
+private:
+    Window mWindow;
+    Engine mEngine;
+    ErrorWatch& mErrors;
+    FrameStats mStats;
+    RandomStream mChance;
+    bool mDrawsEveryFrame;
+    Ending mEnding = Ending::None;
+};
