@@ -7,6 +7,7 @@
 #include "engine/platform/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Layout.h"
 
 #include <cmath>
 
@@ -73,6 +74,7 @@ bool Player::RunUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 Bitmap Player::Picture() {
+    Layout::Settle();
     Renderer::DrawFrame();
     mStats.AddDrawing(Renderer::DrawCallCount());
     return Renderer::ReadWindow();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 class Engine;
 class Window;
 union SDL_Event;
+struct SDL_MouseButtonEvent;
 struct SDL_WindowEvent;
 
 // Turns what the desktop reports about the window into the engine's terms.
@@ -16,6 +19,8 @@ public:
 private:
     void OnEvent(const SDL_Event& event);
     void OnWindowEvent(const SDL_WindowEvent& event);
+    void OnMouseButton(const SDL_MouseButtonEvent& event);
+    Vec2 MousePoint(int x, int y) const;
 
     Window& mWindow;
     Engine& mEngine;

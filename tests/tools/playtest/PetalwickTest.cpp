@@ -1,0 +1,41 @@
+#include "ProgramTest.h"
+
+using testing::HasSubstr;
+
+using Petalwick = ProgramTest;
+
+TEST_F(Petalwick, AWrongOptionIsNamedAndGivesStatusTwo) {
+    for (const std::string option : {"--fly", "--size 720", "--size 0x0", "--size 720x1280x3", "--language"}) {
+        const Outcome outcome = Run("petalwick " + option);
+        EXPECT_EQ(outcome.status, 2) << option;
+        EXPECT_THAT(outcome.log, HasSubstr(option.substr(0, option.find(' '))));
+    }
+    EXPECT_EQ(Run("petalwick --help").status, 0);
+    EXPECT_THAT(Run("petalwick --version").output, testing::MatchesRegex("Petalwick [0-9.]+\n"));
+}
+
+TEST_F(Petalwick, SaysInOneSentenceWhyItCannotOpenAWindow) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"SDL_VIDEODRIVER=x11 DISPLAY=", "no display"},
+        {"SDL_VIDEODRIVER=dummy", "needs OpenGL ES 3"},
+    };
+    for (const auto& [environment, reason] : cases) {
+        const Outcome outcome = Run(environment + " petalwick --data-dir data");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.log, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+    }
+}
+
+TEST_F(Petalwick, ASignalEndsTheGameInGoodOrder) {
+    // The settings' write-ahead log appears once the game runs, and goes only when they are closed properly.
+    for (const char* signal : {"INT", "TERM"}) {
+        const Outcome outcome = Run(fmt::format(R"({{
+            SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy petalwick --size 90x160 --data-dir {0} &
+            while [ ! -e {0}/settings.db-wal ] && kill -0 $!; do sleep 0.05; done
+            kill -{0} $!; wait $!; }})",
+                                                signal));
+        EXPECT_EQ(outcome.status, 0) << outcome.log;
+        EXPECT_FALSE(std::filesystem::exists(InFolder(signal) / "settings.db-wal"));
+    }
+}
