@@ -1,0 +1,104 @@
+#include "Pictures.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Screen.h"
+#include "engine/render/canvas/Camera.h"
+#include "engine/render/graphics/Image.h"
+#include "engine/render/graphics/Painter.h"
+#include "engine/render/pictures/RenderTexture.h"
+#include "support/PixelTest.h"
+
+namespace {
+
+using RendererTest = PixelTest;
+
+struct Sketch : Graphic {
+    explicit Sketch(std::function<void(Painter&)> paint) : paint(std::move(paint)) {}
+    void Draw(Painter& painter) override { paint(painter); }
+
+    std::function<void(Painter&)> paint;
+};
+
+TEST_F(RendererTest, GroupsFadeAllBelowThem) {
+    BuildOnCanvas(R"(<node name="A"><CanvasGroup alpha="0.5"/>
+        <node name="B" size="600"><CanvasGroup alpha="0.5"/><Image color="#FF0000"/></node></node>)");
+    DrawFrame();
+    EXPECT_THAT(PixelAt(0, 0), LooksLike({64, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, AdditiveAndNormalQuadsShareADrawCallAndHiddenOnesCostNone) {
+    const Ref<Node> canvas = BuildOnCanvas(R"(<node name="Light" size="10"/>
+        <node name="Far" size="10" pos="400,0"><Image material="UI/Materials/gray"/></node>
+        <node name="Clear" size="10"><Image alpha="0" material="UI/Materials/gray"/></node>)");
+    canvas->Find("Light")->Add<Sketch>([](Painter& painter) {
+        painter.FillRect({Vec2(-5), Vec2(5)}, {1, 0, 0});
+        painter.SetAdditive(true);
+        painter.FillRect({Vec2(-5), Vec2(5)}, {0, 1, 0, 0.5f});
+    });
+    DrawFrame();
+    EXPECT_THAT(PixelAt(0, 0), LooksLike({255, 128, 0, 255}));
+    EXPECT_EQ(Renderer::DrawCallCount(), 2);
+}
+
+TEST_F(RendererTest, AFailingGraphicLeavesTheRestDrawn) {
+    const Ref<Node> canvas =
+        BuildOnCanvas(R"(<node name="Bad" size="10"/><node name="Good" size="10"><Image/></node>)");
+    canvas->Find("Bad")->Add<Sketch>([](Painter&) { throw Failure("out of paint"); });
+    DrawFrame();
+    EXPECT_EQ(PixelAt(0, 0), kWhite);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("out of paint")));
+}
+
+TEST_F(RendererTest, RectMasksCutTogetherAlsoWhenTurned) {
+    BuildOnCanvas(R"(<node name="Outer" size="400,100"><RectMask/>
+        <node name="Diamond" size="200" rotation="45"><RectMask/><node name="Fill" size="900"><Image/></node></node>
+        <node name="Free" size="20" pos="0,300"><Image maskable="false"/></node></node>)");
+    DrawFrame();
+    EXPECT_THAT((std::array{PixelAt(130, 0), PixelAt(130, 30), PixelAt(0, 49), PixelAt(0, 50), PixelAt(0, 300)}),
+                testing::ElementsAre(kWhite, kBlack, kWhite, kBlack, kWhite));
+}
+
+TEST_F(RendererTest, ShapeMasksNestAndLeaveNothingBehindForTheNext) {
+    const Ref<Node> canvas = BuildOnCanvas(R"(
+        <node name="Ring" size="200"><Image/><Mask showGraphic="false"/>
+          <node name="Under" size="900"><Image color="#0000FF"/></node>
+          <node name="Bar" size="40,900" rotation="90"><Image alpha="0"/><Mask/>
+            <node name="Red" size="900"><Image color="#FF0000"/></node></node>
+          <node name="After" size="20,900"><Image color="#00FF00"/></node></node>
+        <node name="Other" size="20" pos="-75,75"><Image/><Mask/>
+          <node name="White" size="900"><Image/></node></node>)");
+    canvas->Find("Ring")->Get<Image>()->SetSprite(Sprite::From(Framed(200, 50, kWhite, kNothing)));
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawFrame();
+        EXPECT_THAT((std::array{PixelAt(30, 0), PixelAt(150, 0), PixelAt(75, 0), PixelAt(75, 75), PixelAt(0, 75),
+                                PixelAt(-75, 75), PixelAt(-75, 55)}),
+                    testing::ElementsAre(kBlack, kBlack, kRed, kBlue, kGreen, kWhite, kBlue));
+    }
+}
+
+TEST_F(RendererTest, ACameraDrawsOnlyItsOwnCanvasesIntoATexture) {
+    BuildOnCanvas("");
+    const Ref<Node> stage = Build(R"(<node name="Stage"><node name="Eye" pos="50,0"><Camera/></node>
+        <node name="Own"><Canvas camera="Eye"/><CanvasScaler/>
+          <node name="Hole" size="400" pos="0,320"><Image/><Mask showGraphic="false"/>
+            <node name="Veil" size="2000"><Image color="#FF0000" alpha="0.5"/></node></node></node></node>)");
+    RenderTexture photo({128, 128});
+    stage->Find("Eye")->Get<Camera>()->RenderInto(photo);
+    const Bitmap& pixels = photo.Pixels();
+    EXPECT_THAT(pixels.At(82, 32), LooksLike({255, 0, 0, 128}));
+    EXPECT_EQ(pixels.At(86, 32), kNothing);
+    EXPECT_EQ(pixels.At(64, 96), kNothing);
+}
+
+struct WideWindowTest : PixelTest {
+    WideWindowTest() : PixelTest({800, 400}) {}
+};
+
+TEST_F(WideWindowTest, ShowsTheGameBetweenBars) {
+    BuildOnCanvas(R"(<node name="Huge" size="9000"><Image/></node>)");
+    DrawFrame();
+    const auto bar = LooksLike(Pixel::From(Renderer::kBarColor));
+    EXPECT_THAT((std::array{PixelAt(-151, 0), PixelAt(-150, 0), PixelAt(149, 0), PixelAt(150, 0)}),
+                testing::ElementsAre(bar, kWhite, kWhite, bar));
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/pictures/Bitmap.h"
+
+// The least that OpenGL needs to draw many tinted, textured quads: one buffer filled anew and one indexed draw call.
+// Its objects end with the context.
+class BareQuads {
+public:
+    BareQuads(const Bitmap& picture, int count, IVec2 windowSize);
+
+    // In pixels. The quad is as large as the picture.
+    void Place(int quad, Vec2 centre, float radians);
+    // Clears the window first, and returns when all is drawn.
+    void Draw(const Color& background);
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Pixel color;
+    };
+
+    void MakeBuffers(int count);
+
+    std::vector<Vertex> mVertices;
+    Vec2 mHalfSize;
+    Vec2 mWindowSize;
+    unsigned mProgram = 0;
+    unsigned mTexture = 0;
+    unsigned mVertexArray = 0;
+    unsigned mVertexBuffer = 0;
+};
