@@ -45,7 +45,7 @@ public:
 
     // -- Tree
 
-    Ref<Node> Parent() const { return mParent && mParent->mParent ? mParent : nullptr; }
+    Ref<Node> Parent() const { return mParent && !mParent->mIsTop ? mParent : nullptr; }
     // The node becomes the last child, or a root.
     void SetParent(Ref<Node> parent, Keep keep = Keep::Local);
     // True for the node itself, too.
@@ -216,6 +216,7 @@ private:
     mutable bool mIsStale = true;
     bool mIsKept = false;
     bool mIsEnding = false;
+    bool mIsTop = false;
     int mLayer = Layer::kDefault;
     Node* mParent = nullptr;
     std::vector<std::unique_ptr<Node>> mChildren;

@@ -39,6 +39,7 @@ Node& World::Top() {
     static Node* top = [] {
         auto* node = new Node("");
         node->mIsActiveInTree = true;
+        node->mIsTop = true;
         return node;
     }();
     return *top;

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLargestSharedArea = 400 * 400;
-// Around each sprite its edge is repeated, so that filtering never reads a neighbour.
-constexpr int kBorder = 2;
+// Around each sprite its edge is repeated, so that filtering reads no neighbour, even in a reduced copy.
+constexpr int kBorder = 4;
 
 bool IsLarge(const AtlasSprite& sprite) {
     const Area& area = sprite.cutout.shape.kept;
