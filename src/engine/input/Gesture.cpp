@@ -69,9 +69,7 @@ void Gesture::BeginDrag() {
 }
 
 void Gesture::CancelPress() {
-    mEvent.isCancelled = true;
-    DeliverPointerCall(mEvent.pressTarget, PointerCall::Up, mEvent);
-    mEvent.isCancelled = false;
+    DeliverCancelledRelease(mEvent.pressTarget, mEvent);
     mEvent.pressTarget = nullptr;
 }
 

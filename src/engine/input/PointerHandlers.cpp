@@ -39,3 +39,9 @@ bool DeliverPointerCall(Ref<Node> node, PointerCall call, PointerEvent& event) {
     }
     return false;
 }
+
+void DeliverCancelledRelease(Ref<Node> node, PointerEvent& event) {
+    const bool wasCancelled = std::exchange(event.isCancelled, true);
+    DeliverPointerCall(node, PointerCall::Up, event);
+    event.isCancelled = wasCancelled;
+}

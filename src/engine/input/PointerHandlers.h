@@ -52,6 +52,8 @@ enum class PointerCall { Down, Up, Click, Grab, BeginDrag, Drag, EndDrag, Wheel 
 // Makes that call on the running behaviours of this node alone, and tells whether any answers it. A handler that fails
 // is logged and ends only its own call.
 bool DeliverPointerCall(Ref<Node> node, PointerCall call, PointerEvent& event);
+// Ends the node's press without a click.
+void DeliverCancelledRelease(Ref<Node> node, PointerEvent& event);
 
 // The node itself or the nearest one above it with a running behaviour of one of these kinds.
 template <class... Handlers>
