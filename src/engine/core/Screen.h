@@ -18,6 +18,7 @@ public:
     // Where the game lies in the window: all of it, or its middle when the window is wider than 3:4.
     static IVec2 Corner();
     static IVec2 Size();
+    static Rect Area() { return {Vec2(0), Size()}; }
     // Between screen points and fractions of the window from its top left corner, which is how pointers are reported.
     static Vec2 FromWindowFraction(Vec2 fraction);
     static Vec2 ToWindowFraction(Vec2 screenPoint);

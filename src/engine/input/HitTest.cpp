@@ -12,10 +12,6 @@ namespace {
 // Where a graphic is tried along each axis, the middle first.
 constexpr float kSpots[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
-Rect ScreenRect() {
-    return {Vec2(0), Vec2(Screen::Size())};
-}
-
 Rect ScreenBounds(const Node& node, Ref<Camera> camera) {
     const Rect world = node.LocalToWorld().Bounds(node.LocalRect());
     return {WorldToScreen(world.min, camera), WorldToScreen(world.max, camera)};
@@ -36,7 +32,7 @@ public:
 
     // A window's quiet bars lie outside the screen, and hide whatever reaches under them.
     bool Covers(const DrawItem& item, Vec2 point) const {
-        return ScreenRect().Contains(point) && mList.Covers(item, point);
+        return Screen::Area().Contains(point) && mList.Covers(item, point);
     }
 
     Ref<Node> Front(Vec2 point) const {
@@ -65,7 +61,7 @@ public:
 
 private:
     Rect ShownBounds(const DrawItem& item) const {
-        Rect bounds = ScreenBounds(item.graphic->GetNode(), item.camera).Intersection(ScreenRect());
+        Rect bounds = ScreenBounds(item.graphic->GetNode(), item.camera).Intersection(Screen::Area());
         for (int mask = item.mask; mask != DrawMask::kNone; mask = mList.Masks()[mask].outer)
             bounds = bounds.Intersection(ScreenBounds(*mList.Masks()[mask].node, item.camera));
         return bounds;

@@ -33,8 +33,7 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void OnKeyUp(const SDL_KeyboardEvent& event) {
-    // Losing focus lets go of every key, which is not the player's doing.
-    if ((event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK) && SDL_GetKeyboardFocus())
+    if (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK)
         Input::ReleaseBackKey();
 }
 

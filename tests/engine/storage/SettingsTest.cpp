@@ -1,12 +1,24 @@
 #include "engine/storage/Settings.h"
 
 #include "FullDisk.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Stores its progress at the last moment, and leaves the saving to the engine.
+struct LateWriter : Behaviour {
+    void OnAppFocus(bool) override { Settings::SetInt("AtFocus", 1); }
+    void OnDestroyed() override { Settings::SetInt("AtEnd", 1); }
+};
+
+} // namespace
 
 class SettingsTest : public testing::Test {
 protected:
@@ -63,6 +75,23 @@ TEST_F(SettingsTest, ACrashKeepsWhatWasSavedAndNothingElse) {
     Settings::SetInt("Coin", 40);
     CrashAndRestart();
     EXPECT_EQ(Settings::GetInt("Coin"), 100);
+}
+
+TEST_F(SettingsTest, TheEngineSavesAfterTheFocusCalls) {
+    Engine engine;
+    Node::Create("Garden")->Add<LateWriter>();
+    engine.SetFocus(false);
+    CrashAndRestart();
+    EXPECT_TRUE(Settings::HasKey("AtFocus"));
+}
+
+TEST_F(SettingsTest, TheEngineSavesAfterTheLastDestruction) {
+    {
+        const Engine engine;
+        Node::Create("Garden")->Add<LateWriter>();
+    }
+    CrashAndRestart();
+    EXPECT_TRUE(Settings::HasKey("AtEnd"));
 }
 
 TEST_F(SettingsTest, AFailedSaveIsMadeUpForByTheNext) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/LocalClock.h"
 #include "engine/core/Screen.h"
+#include "engine/input/HitTest.h"
 #include "playtest/nodes/NodePath.h"
-#include "playtest/nodes/Placement.h"
 #include "playtest/touch/Aim.h"
 #include "playtest/touch/Finger.h"
 #include "playtest/touch/Monkey.h"
@@ -30,7 +30,7 @@ std::optional<Vec2> ReadScreenPoint(std::string_view word) {
 
 Vec2 PointOrCentre(std::string_view word) {
     const std::optional<Vec2> point = ReadScreenPoint(word);
-    return point ? *point : ScreenPointOf(*NodeAt(word));
+    return point ? *point : HitTest::CentreOf(*NodeAt(word));
 }
 
 Aim AimAtWord(Player& player, std::string_view word, double patienceSeconds) {

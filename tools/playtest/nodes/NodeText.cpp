@@ -1,9 +1,9 @@
 #include "playtest/nodes/NodeText.h"
 
 #include "engine/core/Screen.h"
+#include "engine/input/HitTest.h"
 #include "engine/text/Text.h"
 #include "playtest/nodes/NodePath.h"
-#include "playtest/nodes/Placement.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +14,7 @@ int DepthBelow(const Node& top, const Node& node) {
 }
 
 std::string Describe(const Node& node) {
-    const Vec2 centre = Screen::ToWindowFraction(ScreenPointOf(node));
+    const Vec2 centre = Screen::ToWindowFraction(HitTest::CentreOf(node));
     std::string line =
         fmt::format("{} {:.0f}x{:.0f} at {:.3f},{:.3f}", node.Name(), node.Size().x, node.Size().y, centre.x, centre.y);
     if (const std::optional<std::string> text = TextOf(node))

@@ -11,10 +11,6 @@ std::pair<int, int> DrawingRank(const Node& node) {
     return {camera ? camera->Depth() : 0, graphic ? graphic->SortingOrder().value_or(canvasOrder) : canvasOrder};
 }
 
-Vec2 ScreenPointOf(const Node& node, Vec2 fractionOfItsRect) {
-    return WorldToScreen(node.ToWorld(node.LocalRect().PointAt(fractionOfItsRect)), Camera::Of(node));
-}
-
 Rect ScreenRectOf(const Node& node, const Rect& localRect) {
     const Rect bounds = node.LocalToWorld().Bounds(localRect);
     const Ref<Camera> camera = Camera::Of(node);

@@ -9,5 +9,4 @@
 // Nodes are drawn by rising rank, and those of one rank in the order of the tree.
 std::pair<int, int> DrawingRank(const Node& node);
 
-Vec2 ScreenPointOf(const Node& node, Vec2 fractionOfItsRect = Vec2(0.5f));
 Rect ScreenRectOf(const Node& node, const Rect& localRect);

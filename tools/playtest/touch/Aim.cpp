@@ -3,7 +3,6 @@
 #include "engine/input/HitTest.h"
 #include "engine/platform/App.h"
 #include "playtest/nodes/NodePath.h"
-#include "playtest/nodes/Placement.h"
 #include "playtest/touch/Scrolling.h"
 
 #include <fmt/core.h>
@@ -18,7 +17,7 @@ constexpr int kMostStrokes = 100;
 std::string WhyOutOfReach(const PathEnd& end) {
     if (!end.node)
         return end.trouble;
-    const Ref<Node> hit = HitTest::Front(ScreenPointOf(*end.node));
+    const Ref<Node> hit = HitTest::Front(HitTest::CentreOf(*end.node));
     return fmt::format("a touch on {} reaches {}", end.node->Path(), hit ? hit->Path() : "nothing");
 }
 
@@ -32,7 +31,7 @@ Aim AimAt(Player& player, std::string_view path, double patienceSeconds) {
         const PathEnd end = FollowPath(path);
         framesShown = end.node ? framesShown + 1 : 0;
         if (const Ref<Node> node = end.node) {
-            if (const Vec2 centre = ScreenPointOf(*node); HitTest::Reaches(centre, *node))
+            if (const Vec2 centre = HitTest::CentreOf(*node); HitTest::Reaches(centre, *node))
                 return {centre};
 
             const bool hasSettled = framesShown > Player::FramesIn(kSettlingSeconds);

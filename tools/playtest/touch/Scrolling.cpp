@@ -15,16 +15,12 @@ constexpr float kShortestStrokePixels = 4;
 constexpr float kGripsAcross[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 constexpr float kGripsAlong[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
 
-Rect WholeScreen() {
-    return {Vec2(0), Screen::Size()};
-}
-
 Rect OnScreen(const Node& node) {
     return ScreenRectOf(node, node.LocalRect());
 }
 
 Rect ViewOf(const ScrollRect& list) {
-    return OnScreen(*list.Viewport()).Intersection(WholeScreen());
+    return OnScreen(*list.Viewport()).Intersection(Screen::Area());
 }
 
 // The innermost first.
@@ -40,8 +36,8 @@ std::vector<Ref<ScrollRect>> ListsAround(const Node& node) {
 Vec2 WayToGo(const ScrollRect& list, const Node& node) {
     const Rect viewport = OnScreen(*list.Viewport());
     const Rect content = OnScreen(*list.Content());
-    const Vec2 way = glm::clamp(ViewOf(list).Centre() - ScreenPointOf(node), glm::min(viewport.max - content.max, 0.0f),
-                                glm::max(viewport.min - content.min, 0.0f));
+    const Vec2 way = glm::clamp(ViewOf(list).Centre() - HitTest::CentreOf(node),
+                                glm::min(viewport.max - content.max, 0.0f), glm::max(viewport.min - content.min, 0.0f));
     return way * Vec2(list.IsHorizontal(), list.IsVertical());
 }
 
@@ -74,7 +70,9 @@ std::optional<Vec2> FindGrip(const ScrollRect& list, Vec2 way) {
 } // namespace
 
 bool IsScrolledOutOfView(const Node& node) {
-    const auto hidesNode = [&](const Ref<ScrollRect>& list) { return !ViewOf(*list).Contains(ScreenPointOf(node)); };
+    const auto hidesNode = [&](const Ref<ScrollRect>& list) {
+        return !ViewOf(*list).Contains(HitTest::CentreOf(node));
+    };
     return std::ranges::any_of(ListsAround(node), hidesNode);
 }
 
@@ -85,7 +83,7 @@ bool StrokeTowards(Player& player, const Node& node) {
             continue;
         if (const std::optional<Vec2> grip = FindGrip(*list, way)) {
             const Vec2 slack = glm::normalize(way) * Input::kDragThreshold * Screen::PixelsPerUnit();
-            const Vec2 end = glm::clamp(*grip + way + slack, WholeScreen().min, WholeScreen().max);
+            const Vec2 end = glm::clamp(*grip + way + slack, Screen::Area().min, Screen::Area().max);
             Finger(player).DragAndRest(*grip, end, kStrokeSeconds);
             return true;
         }
