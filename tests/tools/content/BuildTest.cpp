@@ -21,6 +21,11 @@ TEST_F(BuildTest, RemovesWhatHasLostItsSourceAndLeavesTheRestUntouched) {
     EXPECT_TRUE(std::filesystem::last_write_time(Built() / "a/Scenes/Kept.xml") == longAgo);
 }
 
+TEST_F(BuildTest, NeverBuildsIntoAFolderOfSources) {
+    Put("a/flower.svg", "");
+    EXPECT_THROW(Content::Build(Built(), Sources(), TempFolder() + "/cache"), std::runtime_error);
+}
+
 TEST_F(BuildTest, RefusesUnknownKindsStrayFilesAndPathsThatClash) {
     Put("a/UI/Panel.xml", "");
     Put("a/UI/Panel.animator", "");

@@ -6,6 +6,14 @@
 
 namespace Content {
 
+Output::Output(std::filesystem::path folder) : mFolder(std::move(folder)) {
+    std::filesystem::create_directories(mFolder);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder)) {
+        if (const auto kind = entry.path().extension(); kind == ".svg" || kind == ".tsv" || kind == ".cpp")
+            throw std::runtime_error(fmt::format("{} holds sources and cannot be built into", mFolder.string()));
+    }
+}
+
 void Output::Write(const std::string& feature, const std::string& file, std::string_view bytes, const Place& origin) {
     const std::filesystem::path target = mFolder / feature / file;
     {
@@ -19,7 +27,6 @@ void Output::Write(const std::string& feature, const std::string& file, std::str
 }
 
 void Output::RemoveLeftovers() {
-    std::filesystem::create_directories(mFolder);
     const std::vector<std::filesystem::path> paths(std::filesystem::recursive_directory_iterator(mFolder), {});
     // Backwards, a folder comes after its files, and so is seen when they are gone.
     for (const std::filesystem::path& path : paths | std::views::reverse) {

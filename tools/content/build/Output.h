@@ -10,7 +10,8 @@ namespace Content {
 // The folder that a build fills. It ends up with the files of this run and no others. Any thread may write to it.
 class Output {
 public:
-    explicit Output(std::filesystem::path folder) : mFolder(std::move(folder)) {}
+    // Refuses a folder that holds sources, which a slip on the command line would otherwise wipe out.
+    explicit Output(std::filesystem::path folder);
 
     // The file is a resource path with its built extension. The game finds it without feature or letter case, so a
     // second file that differs only in those is an error. A file that is already right is not touched.
