@@ -4,9 +4,14 @@
 
 #include <fmt/core.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+class Node;
+class SpriteAtlas;
+struct Sprite;
 
 // What the whole game shares. Its duties are split over the GlobalDefinition*.cpp files.
 class GlobalDefinition {
@@ -19,6 +24,8 @@ public:
         const std::string values[] = {fmt::format("{}", first), fmt::format("{}", more)...};
         return FillPlaceholders(GetText(key), values);
     }
+    // Gives every active text on and below the node that is named like "@1004" the text of that key.
+    static void FillTextNodes(Node& root);
 
     static std::string GetMultilingualValue(std::string_view key);
     // Both fail when the class has no texts.
@@ -35,6 +42,11 @@ public:
     static Vec2 Vector2Value(std::string_view text);
     static Vec3 Vector3Value(std::string_view text);
 
+    // A picture that stands inside a line of text, or none.
+    static std::shared_ptr<Sprite> LoadEmojiSprite(std::string_view name);
+
 private:
     static std::string FillPlaceholders(std::string_view text, std::span<const std::string> values);
+
+    static inline std::shared_ptr<SpriteAtlas> emojiSpriteAtlas;
 };

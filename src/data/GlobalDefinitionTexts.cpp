@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/App.h"
+#include "engine/render/pictures/SpriteAtlas.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
 
 namespace {
 
@@ -51,6 +55,12 @@ std::string GlobalDefinition::FillPlaceholders(std::string_view text, std::span<
         at = close;
     }
     return filled;
+}
+
+void GlobalDefinition::FillTextNodes(Node& root) {
+    for (const Ref<Text>& text : root.GetAllBelow<Text>())
+        if (const std::string& name = text->GetNode().Name(); name.starts_with('@'))
+            text->SetText(GetText(name));
 }
 
 std::string GlobalDefinition::GetMultilingualValue(std::string_view key) {
@@ -101,4 +111,10 @@ Vec2 GlobalDefinition::Vector2Value(std::string_view text) {
 
 Vec3 GlobalDefinition::Vector3Value(std::string_view text) {
     return OrFail(ParseVector<Vec3>(Split(text, ",")), text, "three numbers");
+}
+
+std::shared_ptr<Sprite> GlobalDefinition::LoadEmojiSprite(std::string_view name) {
+    if (!emojiSpriteAtlas)
+        emojiSpriteAtlas = Resources::Find<SpriteAtlas>("UI/emoji"); // unchecked: texts may do without pictures
+    return emojiSpriteAtlas ? emojiSpriteAtlas->GetSprite(name) : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "data/GlobalDefinition.h"
 #include "engine/core/Failure.h"
 #include "engine/platform/App.h"
+#include "engine/text/Text.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -23,6 +24,19 @@ TEST_F(TextsTest, AMissingKeyIsLoggedAndShownAsItself) {
     EXPECT_EQ(GlobalDefinition::GetText("@9999", 1), "@9999");
     EXPECT_EQ(GlobalDefinition::GetConstantValue("Absent"), "Absent");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("@9999"), HasSubstr("Absent")));
+}
+
+TEST_F(TextsTest, FillsOnlyActiveTextNodesThatAreNamedByAKey) {
+    const Ref<Node> root = Build(R"(<node name="Panel">
+        <node name="Box"><node name="@1001"><Text/></node></node>
+        <node name="Count"><Text/></node>
+        <node name="Hidden" active="false"><node name="@1002"><Text/></node></node>
+    </node>)");
+    GlobalDefinition::FillTextNodes(*root);
+
+    EXPECT_EQ(root->Find("@1001")->Get<Text>()->GetText(), "Hello");
+    EXPECT_EQ(root->Find("Count")->Get<Text>()->GetText(), "");
+    EXPECT_EQ(root->Find("@1002")->Get<Text>()->GetText(), "");
 }
 
 TEST_F(TextsTest, ChoosesAmongTheTextsOfAClassAndBetweenTwoLanguages) {
