@@ -142,7 +142,7 @@ TEST_F(BuildPicturesTest, SmallPicturesOfAnAtlasSharePagesAndLargeOnesDoNot) {
     }
     EXPECT_EQ(pages.size(), 2);
     EXPECT_FALSE(pages.contains(Find("UI/DressUp/ring").cells.at("page")));
-    EXPECT_EQ(Find("UI/Game/sky").page.Width(), 800);
+    EXPECT_EQ(Find("UI/Game/sky").page.Width(), 808) << "the picture and its border";
 }
 
 TEST_F(BuildPicturesTest, RendersOnlyWhatAChangeReaches) {

@@ -17,6 +17,12 @@ constexpr int kLargestSharedArea = 400 * 400;
 // Around each sprite its edge is repeated, so that filtering reads no neighbour, even in a reduced copy.
 constexpr int kBorder = 4;
 
+// The renderer halves a page twice, and a side that does not halve evenly comes out jagged.
+int RoundedUp(int side) {
+    constexpr int kStep = 4;
+    return (side + kStep - 1) / kStep * kStep;
+}
+
 bool IsLarge(const AtlasSprite& sprite) {
     const Area& area = sprite.cutout.shape.kept;
     return area.width * area.height > kLargestSharedArea || std::max(area.width, area.height) + 2 * kBorder > kPageSide;
@@ -32,7 +38,9 @@ std::string AtlasFolder(const AtlasSprite& sprite) {
 
 AtlasPage PageOfItsOwn(AtlasSprite& sprite) {
     sprite.page = fmt::format("Atlases/{}/{}", sprite.feature, sprite.Name());
-    return {sprite.page, sprite.cutout.shape.kept.width, sprite.cutout.shape.kept.height, {&sprite}};
+    sprite.pageX = sprite.pageY = kBorder;
+    const Area& kept = sprite.cutout.shape.kept;
+    return {sprite.page, RoundedUp(kept.width + 2 * kBorder), RoundedUp(kept.height + 2 * kBorder), {&sprite}};
 }
 
 // Places as many as fit on one page, which is kept about square.
@@ -67,8 +75,8 @@ AtlasPage FillPage(const std::string& path, std::vector<AtlasSprite*>& waiting) 
         sprite.page = path;
         sprite.pageX = rect.x + kBorder;
         sprite.pageY = rect.y + kBorder;
-        page.width = std::max(page.width, rect.x + rect.w);
-        page.height = std::max(page.height, rect.y + rect.h);
+        page.width = std::max(page.width, RoundedUp(rect.x + rect.w));
+        page.height = std::max(page.height, RoundedUp(rect.y + rect.h));
         page.sprites.push_back(&sprite);
     }
     std::erase_if(waiting, [](const AtlasSprite* sprite) { return !sprite->page.empty(); });
@@ -78,8 +86,6 @@ AtlasPage FillPage(const std::string& path, std::vector<AtlasSprite*>& waiting) 
 } // namespace
 
 std::string AtlasPage::ToPng(Cache& cache) const {
-    if (IsLarge(*sprites.front()))
-        return sprites.front()->cutout.png;
     std::string recipe = fmt::format("page {} {} {}", width, height, kBorder);
     for (const AtlasSprite* sprite : sprites)
         recipe += fmt::format(" {} {} {}", sprite->cutout.digest, sprite->pageX, sprite->pageY);
