@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/BoneFollower.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/animation/Spline.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/render/canvas/CanvasGroup.h"
@@ -18,6 +22,10 @@
 
 void RegisterEngineBehaviours() {
     // Each under the name of its class.
+    BehaviourTypes::Register<Animator>("Animator");
+    BehaviourTypes::Register<BoneFollower>("BoneFollower");
+    BehaviourTypes::Register<SkeletonGraphic>("SkeletonGraphic");
+    BehaviourTypes::Register<Spline>("Spline");
     BehaviourTypes::Register<Camera>("Camera");
     BehaviourTypes::Register<Canvas>("Canvas");
     BehaviourTypes::Register<CanvasGroup>("CanvasGroup");

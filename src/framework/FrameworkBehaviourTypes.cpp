@@ -1,6 +1,8 @@
 #include "framework/FrameworkBehaviourTypes.h"
 
 #include "engine/scene/BehaviourTypes.h"
+#include "framework/animation/AnimatorStatePoller.h"
+#include "framework/animation/SpringSkeleton.h"
 #include "framework/input/CustomButton.h"
 #include "framework/input/UIDragObject.h"
 #include "framework/input/UiEvent.h"
@@ -12,6 +14,8 @@ namespace GameFramework {
 
 void RegisterFrameworkBehaviours() {
     // Each under the name of its class.
+    BehaviourTypes::Register<AnimatorStatePoller>("AnimatorStatePoller");
+    BehaviourTypes::Register<SpringSkeleton>("SpringSkeleton");
     BehaviourTypes::Register<CustomButton>("CustomButton");
     BehaviourTypes::Register<UIDragObject>("UIDragObject");
     BehaviourTypes::Register<UiEvent>("UiEvent");
