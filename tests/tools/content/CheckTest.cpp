@@ -112,6 +112,13 @@ TEST_F(CheckTest, BlueprintsAndOtherFilesMustLoad) {
                                         IsProblem("f/B.xml:2", ""), IsProblem("f/C.styles:2", "nonsense")));
 }
 
+TEST_F(CheckTest, EveryKindOfFileThatTheGameParsesIsTried) {
+    for (const std::string kind : {"animator", "material", "shader", "skeleton"}) {
+        Put("f/Broken." + kind, "<unclosed");
+        EXPECT_THAT(RunCheck(), testing::Contains(testing::HasSubstr("content/f/Broken." + kind + ":1:")));
+    }
+}
+
 TEST_F(CheckTest, WhatTheCodeNamesMustBeThere) {
     Put("f/UI/Blueprints/Shop.xml", R"(<node name="Shop"/>)");
     Content::WriteFile(TempFolder() + "/code/Shop.cpp", R"(constexpr auto kPrice = "Price", kTapSound = "2001";

@@ -1,5 +1,7 @@
 #include "content/check/Check.h"
 #include "content/check/Checks.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/materials/Shader.h"
@@ -18,9 +20,11 @@ void LoadAll(Check& check) {
 } // namespace
 
 void CheckResources(Check& check) {
+    LoadAll<AnimatorController>(check);
     LoadAll<AudioClip>(check);
     LoadAll<Material>(check);
     LoadAll<Shader>(check);
+    LoadAll<Skeleton>(check);
     LoadAll<TextStyles>(check);
 }
 
