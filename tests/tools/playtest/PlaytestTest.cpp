@@ -144,3 +144,18 @@ TEST_F(Playtest, PicturesShowTheWindowAndTakeNoGameTime) {
     for (const int sixth : {1, 3, 5})
         EXPECT_EQ(strip.At(strip.Width() * sixth / 6, strip.Height() / 2), kRose);
 }
+
+TEST_F(Playtest, StageCommandsReachTheActorsAnimatorAndSkeleton) {
+    EXPECT_EQ(Pass("TouchScene", R"(
+        show Playtest/Actor
+        expect gone Flag
+        trigger Actor Hello
+        until shown Flag
+        state Actor Rest
+        expect gone Flag
+        skin Actor plain
+        play Actor reach
+        wait 2
+        print tree Hand)"),
+              "Hand 0x0 at 1.000,0.500\n");
+}

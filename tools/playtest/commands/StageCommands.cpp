@@ -2,6 +2,8 @@
 
 #include "playtest/commands/Commands.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/render/canvas/CanvasScaler.h"
 #include "engine/render/graphics/Image.h"
@@ -53,10 +55,37 @@ void Show(Player& player, Words arguments) {
     player.RunFrame();
 }
 
+template <class T>
+Ref<T> BehaviourAt(std::string_view path, std::string_view kind) {
+    const Ref<Node> node = NodeAt(path);
+    const Ref<T> behaviour = node->GetBelow<T>();
+    if (!behaviour)
+        throw Failure("there is no {} on or below {}", kind, node->Path());
+    return behaviour;
+}
+
+Ref<SkeletonGraphic> SkeletonAt(std::string_view path) {
+    return BehaviourAt<SkeletonGraphic>(path, "skeleton");
+}
+
+Ref<Animator> AnimatorAt(std::string_view path) {
+    return BehaviourAt<Animator>(path, "animator");
+}
+
+template <bool kLoops>
+void PlayAnimation(Player&, Words arguments) {
+    SkeletonAt(arguments[0])->SetAnimation(0, arguments[1], kLoops);
+}
+
 } // namespace
 
 std::vector<Command> StageCommands() {
     return {
         {"show BLUEPRINT [COLOR]", Show},
+        {"play PATH ANIMATION", PlayAnimation<false>},
+        {"loop PATH ANIMATION", PlayAnimation<true>},
+        {"skin PATH SKIN", [](Player&, Words arguments) { SkeletonAt(arguments[0])->SetSkin(arguments[1]); }},
+        {"trigger PATH TRIGGER", [](Player&, Words arguments) { AnimatorAt(arguments[0])->SetTrigger(arguments[1]); }},
+        {"state PATH STATE", [](Player&, Words arguments) { AnimatorAt(arguments[0])->Play(arguments[1]); }},
     };
 }
