@@ -54,7 +54,7 @@ void RunStep(SceneLoad& load) {
 } // namespace
 
 bool Scenes::Exists(std::string_view name) {
-    return Resources::Exists<Blueprint>(PathOf(name));
+    return Resources::Find<Blueprint>(PathOf(name)) != nullptr;
 }
 
 const std::string& Scenes::Current() {

@@ -14,6 +14,7 @@ public:
     // Raised when the new scene's behaviours have been created, before their first frame.
     static inline Delegate<void(const std::string& name)> onLoaded;
 
+    // There is such a scene, and it can be read.
     static bool Exists(std::string_view name);
     // The name of the scene that was last loaded with Single.
     static const std::string& Current();
