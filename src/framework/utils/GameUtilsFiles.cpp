@@ -1,0 +1,80 @@
+#include "framework/utils/GameUtils.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/render/pictures/Png.h"
+#include "engine/render/pictures/Texture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+
+namespace fs = std::filesystem;
+
+namespace GameFramework {
+
+namespace {
+
+template <class Decode>
+auto LoadOrSetAside(const std::string& fullPath, Decode decode) -> decltype(decode("")) {
+    const std::optional<std::string> bytes = Files::Read(fullPath);
+    if (!bytes)
+        return std::nullopt;
+    auto value = decode(*bytes);
+    if (!value)
+        Files::SetAside(fullPath);
+    return value;
+}
+
+void ReportDeletion(const std::string& path, const std::error_code& error) {
+    if (error)
+        Log::Error("Cannot delete {}: {}", path, error.message());
+}
+
+} // namespace
+
+bool GameUtils::SaveJson(const Json& jsonData, const std::string& path, const std::string& lastName) {
+    std::string text;
+    return Guarded([&] { text = PrettyJson(jsonData); }) && Files::Write(path + lastName, text);
+}
+
+std::optional<Json> GameUtils::LoadJson(const std::string& fullPath) {
+    return LoadOrSetAside(fullPath, ParseJson);
+}
+
+bool GameUtils::LoadRecord(const std::string& fullPath, const std::function<void(const Json&)>& assign) {
+    const std::optional<Json> file = LoadJson(fullPath);
+    if (!file)
+        return false;
+    try {
+        assign(*file);
+        return true;
+    } catch (const Json::exception&) {
+        Files::SetAside(fullPath);
+        return false;
+    }
+}
+
+bool GameUtils::SaveTexture(Texture* texture, const std::string& path, const std::string& lastName) {
+    std::string bytes;
+    return texture && Guarded([&] { bytes = Png::Encode(texture->Pixels()); }) && Files::Write(path + lastName, bytes);
+}
+
+std::shared_ptr<Texture> GameUtils::LoadTexture(const std::string& fullPath) {
+    std::optional<Bitmap> picture = LoadOrSetAside(fullPath, Png::Decode);
+    return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+}
+
+void GameUtils::DeleteFile(const std::string& fullPath) {
+    std::error_code error, ignored;
+    if (fs::is_regular_file(fullPath, ignored))
+        fs::remove(fullPath, error);
+    ReportDeletion(fullPath, error);
+}
+
+void GameUtils::DeleteDirectory(const std::string& folder) {
+    std::error_code error, ignored;
+    if (fs::is_directory(folder, ignored))
+        fs::remove_all(folder, error);
+    ReportDeletion(folder, error);
+}
+
+} // namespace GameFramework
