@@ -1,0 +1,63 @@
+#include "engine/particles/ParticleSystem.h"
+#include "support/PixelTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class ParticleSystemTest : public EngineTest {
+protected:
+    static Ref<ParticleSystem> Make(std::string_view settings, std::string_view bursts = "") {
+        return Build(fmt::format("<node name='fx' scale='2'><ParticleSystem sprites='fx_dot' {}>{}</ParticleSystem></node>",
+                                 settings, bursts))
+            ->Get<ParticleSystem>();
+    }
+};
+
+TEST_F(ParticleSystemTest, EmitsTheSameAtAnyFrameRate) {
+    for (const int frames : {6, 120}) {
+        const auto once = Make("delay='.1' rate='10' burst='3' life='9'", "<burst at='.5' count='4'/>");
+        const auto looping = Make("loop='true' duration='.3' burst='2' life='9'");
+        const auto limited = Make("burst='50' limit='20' life='9'");
+        for (int frame = 0; frame < frames; ++frame)
+            mEngine->RunFrame(2.0 / frames);
+        EXPECT_EQ(once->Particles().size(), 17u);
+        EXPECT_EQ(looping->Particles().size(), 14u);
+        EXPECT_EQ(limited->Particles().size(), 20u);
+    }
+}
+
+TEST_F(ParticleSystemTest, FliesUnderGravityInEitherSpaceAndDies) {
+    const auto local = Make("burst='1' life='1.5' direction='0' speed='10' gravity='0,-20'");
+    const auto world = Make("burst='1' life='1.5' direction='0' speed='10' gravity='0,-20' space='world'");
+    RunSeconds(0.5);
+    world->GetNode().SetLocalPosition({500, 500});
+    RunSeconds(0.5);
+    EXPECT_THAT(local->Particles()[0].position, IsNear({10, -10}));
+    EXPECT_THAT(world->Particles()[0].position, IsNear({20, -20}));
+    RunSeconds(0.6);
+    EXPECT_FALSE(local->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, PlayingAndStoppingReachTheSystemsBelow) {
+    const auto outer = Make("play='false'");
+    const auto inner = Make("play='false' loop='true' rate='60' life='.2'");
+    inner->GetNode().SetParent(outer->GetNode());
+    RunFrames();
+    EXPECT_FALSE(outer->IsPlaying());
+    outer->Play();
+    RunSeconds(2);
+    EXPECT_TRUE(outer->IsPlaying() && !inner->Particles().empty());
+    outer->Stop();
+    RunSeconds(0.25);
+    EXPECT_FALSE(outer->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, SettingsThatWouldHangAreRefused) {
+    const auto system = Make("duration='0' loop='true' rate='5'");
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("above zero")));
+}
+
+} // namespace
