@@ -46,18 +46,17 @@ Vec2 BirthPlace(const ParticleSettings& settings, Vec2 outwards) {
 } // namespace
 
 void ParticleSystem::Read(Attributes& in) {
+    SetRaycastTarget(false);
     Graphic::Read(in);
     mSettings.Read(in);
 }
 
 void ParticleSystem::OnEnabled() {
-    Graphic::OnEnabled();
     if (mSettings.playsAtOnce)
         Begin();
 }
 
 void ParticleSystem::OnDisabled() {
-    Graphic::OnDisabled();
     mIsRunningItsCourse = false;
     mParticles.clear();
 }
@@ -141,8 +140,23 @@ float ParticleSystem::Unit() const {
     return IsInWorldSpace() ? glm::length(GetNode().LocalToWorld().yAxis) : 1;
 }
 
-void ParticleSystem::Paint(Painter& painter) {
-    const std::optional<Affine> toNode = IsInWorldSpace() ? GetNode().LocalToWorld().Inverse() : Affine();
+std::optional<Affine> ParticleSystem::ToNode() const {
+    return IsInWorldSpace() ? GetNode().LocalToWorld().Inverse() : Affine();
+}
+
+Rect ParticleSystem::LocalBounds() {
+    const std::optional<Affine> toNode = ToNode();
+    if (mParticles.empty() || !toNode)
+        return {};
+    const float growth = mSettings.sizeOverLife.empty() ? 1 : std::ranges::max(mSettings.sizeOverLife);
+    Rect bounds = Rect::At(mParticles.front().position, Vec2(0));
+    for (const Particle& particle : mParticles)
+        bounds = bounds.Union({particle.position - particle.size * growth, particle.position + particle.size * growth});
+    return toNode->Bounds(bounds);
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+    const std::optional<Affine> toNode = ToNode();
     if (!toNode)
         return;
     painter.SetAdditive(mSettings.isAdditive);

@@ -40,7 +40,8 @@ public:
 
     void Read(Attributes& in) override;
     void Animate() override;
-    void Paint(Painter& painter) override;
+    void Draw(Painter& painter) override;
+    Rect LocalBounds() override;
 
 private:
     void OnEnabled() override;
@@ -53,6 +54,7 @@ private:
     bool IsInWorldSpace() const { return mSettings.space == ParticleSettings::Space::World; }
     // The length of one of the node's units in the space of the simulation.
     float Unit() const;
+    std::optional<Affine> ToNode() const;
 
     ParticleSettings mSettings;
     std::vector<Particle> mParticles;

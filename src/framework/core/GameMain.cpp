@@ -6,6 +6,7 @@
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
 #include "framework/scenes/SceneSystem.h"
+#include "framework/widgets/LogViewer.h"
 
 namespace GameFramework {
 
@@ -29,10 +30,10 @@ void GameMain::Tick() {
 
 void GameMain::SetLogsReporter(bool isEnable) {
     if (isEnable && !logsReporter) {
-        logsReporter = Blueprint::Instantiate("UI/Blueprints/LogViewer");
-        logsReporter->KeepAcrossScenes();
+        logsReporter = Blueprint::Instantiate("UI/Blueprints/LogViewer")->Get<LogViewer>();
+        logsReporter->GetNode().KeepAcrossScenes();
     } else if (!isEnable && logsReporter) {
-        std::exchange(logsReporter, nullptr)->Destroy();
+        std::exchange(logsReporter, nullptr)->GetNode().Destroy();
     }
 }
 

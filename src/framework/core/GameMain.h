@@ -5,6 +5,8 @@
 
 namespace GameFramework {
 
+class LogViewer;
+
 // The framework's root, on a node that lives for the whole run. It passes the engine's calls on to code that is no
 // behaviour, and hosts the routines that must outlive a scene.
 class GameMain : public Behaviour {
@@ -22,7 +24,7 @@ public:
     // Shows or removes the log over the game.
     void SetLogsReporter(bool isEnable);
 
-    Ref<Node> logsReporter;
+    Ref<LogViewer> logsReporter;
 
 private:
     void OnCreated() override;

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/graphics/Image.h"
+#include "engine/text/layout/Markup.h"
 #include "engine/text/Text.h"
-#include "engine/text/Utf8.h"
 #include "framework/utils/GameUtils.h"
 #include "framework/utils/ZelkUtils.h"
 
@@ -58,6 +58,7 @@ public:
         Stop();
         mWidget = widget;
         mResult = std::move(result);
+        mCharacterEnds = Markup(mResult).CharacterEnds();
         mSpeed = speed;
         return mTimer = Timer::Instance().Add(interval, {this, &Typewriter::Type}, true);
     }
@@ -66,18 +67,17 @@ public:
 
 private:
     void Type() {
-        std::size_t end = std::min(mWidget->GetText().size(), mResult.size());
-        for (int typed = 0; typed < mSpeed && mTimer != 0; ++typed) {
-            if (end < mResult.size())
-                end = Utf8::NextCharacter(mResult, end);
-            else
-                Stop();
-        }
-        mWidget->SetText(std::string_view(mResult).substr(0, end));
+        const auto next = std::ranges::upper_bound(mCharacterEnds, mWidget->GetText().size());
+        const std::ptrdiff_t left = mCharacterEnds.end() - next;
+        if (const std::ptrdiff_t typed = std::min<std::ptrdiff_t>(mSpeed, left); typed > 0)
+            mWidget->SetText(std::string_view(mResult).substr(0, next[typed - 1]));
+        if (mSpeed > left)
+            Stop();
     }
 
     Ref<Text> mWidget;
     std::string mResult;
+    std::vector<std::size_t> mCharacterEnds;
     int mSpeed = 0;
     TimerId mTimer = 0;
 };

@@ -53,7 +53,7 @@ public:
 
     enum class Fit { None, Fill, Height, Width };
     // Scales a picture's node to what the camera sees.
-    static void AdaptSpriteRender(Image& spriteRenderer, const Camera& camera, Fit mode);
+    static void AdaptSpriteRender(Image& spriteRenderer, Camera& camera, Fit mode);
 
     // Hues are degrees, and nothing is clamped: a hue of 360 or more is black.
     static Vec3 RGBConvertToHSV(float R, float G, float B);

@@ -21,16 +21,16 @@ float GameUtils::GetClipLength(Ref<Animator> animator, std::string_view clip) {
 }
 
 bool GameUtils::IsPlaying(Ref<Animator> animator, std::string_view name, int layerIndex) {
-    return animator && (animator->CurrentState(layerIndex).IsName(name) ||
-                        (animator->IsInTransition(layerIndex) && animator->NextState(layerIndex).IsName(name)));
+    return animator && (animator->CurrentState(layerIndex).name == name ||
+                        (animator->IsInTransition(layerIndex) && animator->NextState(layerIndex).name == name));
 }
 
-void GameUtils::AdaptSpriteRender(Image& spriteRenderer, const Camera& camera, Fit mode) {
+void GameUtils::AdaptSpriteRender(Image& spriteRenderer, Camera& camera, Fit mode) {
     Node& node = spriteRenderer.GetNode();
     const Rect bounds = node.LocalToWorld().Bounds(node.LocalRect());
     if (bounds.IsEmpty())
         return;
-    const Vec2 factor = camera.View().Size() / bounds.Size();
+    const Vec2 factor = Camera::ViewOf(camera).Size() / bounds.Size();
     switch (mode) {
     case Fit::Fill: node.SetScale(node.Scale() * factor); break;
     case Fit::Height: node.SetScale(node.Scale() * factor.y); break;
