@@ -5,12 +5,14 @@
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/Spline.h"
 #include "engine/input/Raycaster.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/render/canvas/CanvasScaler.h"
 #include "engine/render/canvas/Mask.h"
 #include "engine/render/graphics/Image.h"
 #include "engine/render/graphics/RawImage.h"
+#include "engine/render/graphics/SkinnedMesh.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -45,4 +47,7 @@ void RegisterEngineBehaviours() {
     BehaviourTypes::Register<Toggle>("Toggle");
     BehaviourTypes::Register<ToggleGroup>("ToggleGroup");
     BehaviourTypes::Register<VerticalLayout>("VerticalLayout");
+
+    BehaviourTypes::Register<ParticleSystem>("ParticleSystem");
+    BehaviourTypes::Register<SkinnedMesh>("SkinnedMesh");
 }
