@@ -37,7 +37,8 @@ protected:
         AddResource(fmt::format("UI/Blueprints/{}.xml", name), fmt::format(R"(
             <use blueprint="UI/Blueprints/Common/Dialog"><UIPanel {}/>{}
               <edit node="close"><CustomButton NeedClickUpSound="false"/></edit>
-            </use>)", settings, content));
+            </use>)",
+                                                                           settings, content));
     }
 
     // Its close button puts it away, as its kind asks.
@@ -63,7 +64,8 @@ protected:
 TEST_F(FrameworkJourney, AButtonLeadsFromSceneToSceneBehindEachLoadingPanel) {
     Scenes::LoadNow("Porch");
     RunFrames();
-    for (const auto& [scene, panel] : {std::pair("Attic", "LoadingSceneUI"), std::pair("Porch", "LoadingSceneDefault")}) {
+    for (const auto& [scene, panel] :
+         {std::pair("Attic", "LoadingSceneUI"), std::pair("Porch", "LoadingSceneDefault")}) {
         TakeNotes();
         const Ref<Node> button = World::FindActive("Return");
         button->Get<CustomButton>()->onClick += [&] {
@@ -97,7 +99,8 @@ TEST_F(FrameworkJourney, TheFingerReachesTheLayersFromTheTopDown) {
 }
 
 TEST_F(FrameworkJourney, AListInADialogIsScrolledTappedAndDraggedOutOf) {
-    AddResource("Tile.xml", R"(<use blueprint="UI/Blueprints/Common/Tile"><ScrollItem allowedDragDirection="Right"/></use>)");
+    AddResource("Tile.xml",
+                R"(<use blueprint="UI/Blueprints/Common/Tile"><ScrollItem allowedDragDirection="Right"/></use>)");
     DefinePanel("Chest", "", R"(
         <node name="list" size="500,400"><ScrollView scrollItemBlueprint="Tile"/><ScrollRect/>
           <node name="Viewport" stretch="both"><RectMask/>

@@ -38,7 +38,8 @@ Vec2 BirthPlace(const ParticleSettings& settings, Vec2 outwards) {
     case ParticleSettings::Shape::Point: break;
     case ParticleSettings::Shape::Disc: return outwards * settings.area * 0.5f * std::sqrt(random.Value());
     case ParticleSettings::Shape::Ring: return outwards * settings.area * 0.5f;
-    case ParticleSettings::Shape::Box: return Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)} * settings.area;
+    case ParticleSettings::Shape::Box:
+        return Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)} * settings.area;
     }
     return Vec2(0);
 }
@@ -133,7 +134,8 @@ void ParticleSystem::Move(Particle& particle, float seconds) const {
     particle.position += (before + particle.velocity) * 0.5f * seconds;
     particle.rotation += particle.spin * seconds;
     if (mSettings.sway != 0)
-        particle.position.x += mSettings.sway * Unit() * seconds * Heading(particle.phase + particle.age * kSwayDegreesPerSecond).x;
+        particle.position.x +=
+            mSettings.sway * Unit() * seconds * Heading(particle.phase + particle.age * kSwayDegreesPerSecond).x;
 }
 
 float ParticleSystem::Unit() const {
@@ -166,7 +168,8 @@ void ParticleSystem::Draw(Painter& painter) {
         Vec2 scale(particle.size * Sample(mSettings.sizeOverLife, life, 1.f) / std::max(sprite.size.x, sprite.size.y));
         if (particle.flip != 0)
             scale.x *= Heading(particle.phase + particle.age * particle.flip).x;
-        const float course = mSettings.facesForward ? glm::degrees(std::atan2(particle.velocity.y, particle.velocity.x)) : 0;
+        const float course =
+            mSettings.facesForward ? glm::degrees(std::atan2(particle.velocity.y, particle.velocity.x)) : 0;
         Color color = GetColor() * particle.color * Sample(mSettings.colorOverLife, life, Color::White());
         color.a *= Sample(mSettings.alphaOverLife, life, 1.f);
         painter.DrawSprite(sprite, *toNode * Affine::From(particle.position, particle.rotation + course, scale), color);

@@ -38,11 +38,6 @@ bool ParseValue(std::string_view text, std::shared_ptr<Resource>& value) {
     return value != nullptr;
 }
 
-template <class T>
-bool ParseValue(std::string_view text, std::optional<T>& value) {
-    return ParseValue(text, value.emplace());
-}
-
 // Values between blanks.
 template <class T>
 bool ParseValue(std::string_view text, std::vector<T>& values) {
@@ -51,4 +46,9 @@ bool ParseValue(std::string_view text, std::vector<T>& values) {
         if (!ParseValue(word, values.emplace_back()))
             return false;
     return true;
+}
+
+template <class T>
+bool ParseValue(std::string_view text, std::optional<T>& value) {
+    return ParseValue(text, value.emplace());
 }

@@ -62,11 +62,17 @@ public:
 
     int GetIntParam(std::string_view name, int absent) const { return Param(mIntParams, name, absent); }
     float GetFloatParam(std::string_view name, float absent) const { return Param(mFloatParams, name, absent); }
-    std::int64_t GetLongParam(std::string_view name, std::int64_t absent) const { return Param(mLongParams, name, absent); }
+    std::int64_t GetLongParam(std::string_view name, std::int64_t absent) const {
+        return Param(mLongParams, name, absent);
+    }
     bool GetBoolParam(std::string_view name, bool absent) const { return Param(mBoolParams, name, absent); }
-    std::string GetStringParam(std::string_view name, std::string absent) const { return Param(mStringParams, name, absent); }
+    std::string GetStringParam(std::string_view name, std::string absent) const {
+        return Param(mStringParams, name, absent);
+    }
     Vec3 GetVec3Param(std::string_view name, Vec3 absent = Vec3(0)) const { return Param(mVec3Params, name, absent); }
-    Ref<Node> GetNodeParam(std::string_view name, Ref<Node> absent = {}) const { return Param(mNodeParams, name, absent); }
+    Ref<Node> GetNodeParam(std::string_view name, Ref<Node> absent = {}) const {
+        return Param(mNodeParams, name, absent);
+    }
 
     // While it is set, requests are ignored.
     bool StateLocked = false;

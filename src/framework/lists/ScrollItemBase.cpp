@@ -56,7 +56,8 @@ bool ScrollItemBase::IsAllowedDrag(Vec2 direction) const {
     const Vec2 length = glm::abs(direction);
     if (!allowedDragDirection || length.x == length.y || std::max(length.x, length.y) <= moveMinDistance)
         return false;
-    const DragDirectionTpye way = length.x > length.y ? (direction.x < 0 ? Left : Right) : (direction.y > 0 ? Up : Down);
+    const DragDirectionTpye way =
+        length.x > length.y ? (direction.x < 0 ? Left : Right) : (direction.y > 0 ? Up : Down);
     return std::ranges::count(*allowedDragDirection, way) != 0;
 }
 

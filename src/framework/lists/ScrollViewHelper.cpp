@@ -35,7 +35,8 @@ void ScrollViewHelper::ScrollRectMoveItemToCenter(ScrollRect& scrollRect, const 
                    delay);
 }
 
-void ScrollViewHelper::ScrollRectMoveItemToCenter(ScrollRect& scrollRect, int targetIndex, float duration, float delay) {
+void ScrollViewHelper::ScrollRectMoveItemToCenter(ScrollRect& scrollRect, int targetIndex, float duration,
+                                                  float delay) {
     ScrollRectMoveItemToCenter(scrollRect, *scrollRect.Content()->Child(targetIndex), duration, delay);
 }
 
@@ -47,7 +48,8 @@ void ScrollViewHelper::ScrollRectMoveItemToCenter(ScrollRect& scrollRect, int fr
 
 void ScrollViewHelper::ScrollRectMove(ScrollRect& scrollRect, Vec2 toNPosition, float duration, float delay) {
     Tween::KillAll(scrollRect.GetNode());
-    Tween::Property(scrollRect, &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition, toNPosition, duration)
+    Tween::Property(scrollRect, &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition, toNPosition,
+                    duration)
         .SetDelay(delay)
         .SetId(scrollRect.GetNode());
 }

@@ -222,7 +222,8 @@ void UIPanelManager::Sweep(bool UIPanel::*autoHide, UIDestroyMode destroyMode, R
         const bool isHiddenHere = panel.IsShow() && panel.*autoHide;
         if (isHiddenHere)
             Conceal(panel);
-        const bool isDue = panel.uiDestroyMode == destroyMode || (isHiddenHere && panel.uiDestroyMode == UIDestroyMode::Hide);
+        const bool isDue =
+            panel.uiDestroyMode == destroyMode || (isHiddenHere && panel.uiDestroyMode == UIDestroyMode::Hide);
         if (isDue && IsLoaded(panel))
             Unload(panel);
     }

@@ -26,7 +26,7 @@ public:
     Ref<Camera> UICamera;
     Ref<Canvas> RootCanvas;
     std::array<Ref<Node>, 4> layers;
-    Delegate<void(const std::string& name)> onBeginShowUI, onEndHideUI;
+    Delegate<void(const std::string&name)> onBeginShowUI, onEndHideUI;
 
     Ref<Node> LayerRoot(UILayer layer) const { return layers[static_cast<std::size_t>(layer)]; }
 

@@ -16,7 +16,8 @@ public:
 
     void Initialize();
 
-    // A request while a change runs is dropped. An unknown scene or loading panel is a logged error and changes nothing.
+    // A request while a change runs is dropped. An unknown scene or loading panel is a logged error and changes
+    // nothing.
     void GotoScene(std::string nextSceneName, Callback action, std::string loadingUIName,
                    SceneMode mode = SceneMode::Single);
     // The same without a loading panel.

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/graphics/Image.h"
-#include "engine/text/layout/Markup.h"
 #include "engine/text/Text.h"
+#include "engine/text/layout/Markup.h"
 #include "framework/utils/GameUtils.h"
 #include "framework/utils/ZelkUtils.h"
 

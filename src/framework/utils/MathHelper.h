@@ -38,7 +38,8 @@ public:
     template <class T>
     static void RemoveRepeatForList(std::vector<T>& listValues) {
         for (std::size_t i = 0; i < listValues.size(); ++i)
-            listValues.erase(std::remove(listValues.begin() + i + 1, listValues.end(), listValues[i]), listValues.end());
+            listValues.erase(std::remove(listValues.begin() + i + 1, listValues.end(), listValues[i]),
+                             listValues.end());
     }
 
     template <class T, std::size_t kSize>

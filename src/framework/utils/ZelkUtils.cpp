@@ -22,7 +22,8 @@ int LayerOf(std::string_view name) {
 }
 
 Ref<Node> Namesake(Ref<Node> bone, std::span<const Ref<Node>> targets) {
-    const auto found = std::ranges::find_if(targets, [&](Ref<Node> it) { return bone && it && it->Name() == bone->Name(); });
+    const auto found =
+        std::ranges::find_if(targets, [&](Ref<Node> it) { return bone && it && it->Name() == bone->Name(); });
     return found == targets.end() ? nullptr : *found;
 }
 

@@ -9,8 +9,9 @@ namespace {
 class ParticleSystemTest : public EngineTest {
 protected:
     static Ref<ParticleSystem> Make(std::string_view settings, std::string_view bursts = "") {
-        return Build(fmt::format("<node name='fx' scale='2'><ParticleSystem sprites='fx_dot' {}>{}</ParticleSystem></node>",
-                                 settings, bursts))
+        return Build(fmt::format(
+                         "<node name='fx' scale='2'><ParticleSystem sprites='fx_dot' {}>{}</ParticleSystem></node>",
+                         settings, bursts))
             ->Get<ParticleSystem>();
     }
 };

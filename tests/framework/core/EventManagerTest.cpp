@@ -1,5 +1,5 @@
-#include "framework/FrameworkTest.h"
 #include "framework/core/EventManager.h"
+#include "framework/FrameworkTest.h"
 
 using namespace GameFramework;
 using testing::ElementsAre;

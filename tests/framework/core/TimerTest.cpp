@@ -1,7 +1,7 @@
+#include "framework/core/Timer.h"
 #include "engine/core/Time.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/DateTimeManager.h"
-#include "framework/core/Timer.h"
 
 using namespace GameFramework;
 using testing::ElementsAre;

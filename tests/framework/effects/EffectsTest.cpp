@@ -11,7 +11,8 @@ class EffectsTest : public FrameworkTest {
 protected:
     static Ref<Node> Make(std::string_view behaviour) {
         return Build(fmt::format(R"(<node name="fx" scale=".01">{}
-            <ParticleSystem sprites="fx_dot" loop="true" rate="20" life="1.5" speed="300"/></node>)", behaviour));
+            <ParticleSystem sprites="fx_dot" loop="true" rate="20" life="1.5" speed="300"/></node>)",
+                                 behaviour));
     }
 };
 
@@ -31,7 +32,8 @@ TEST_F(EffectsTest, EachEffectEndsAtItsTime) {
 }
 
 TEST_F(EffectsTest, StopEndsTheRunningTimeEarly) {
-    const Ref<Node> effect = Make("<ParticleSystemAutoDestroy minDuration='50' maxDuration='60' isReallyDestroy='false'/>");
+    const Ref<Node> effect =
+        Make("<ParticleSystemAutoDestroy minDuration='50' maxDuration='60' isReallyDestroy='false'/>");
     RunSeconds(1);
     effect->Get<ParticleSystemAutoDestroy>()->Stop();
     RunSeconds(1.45);

@@ -1,8 +1,8 @@
+#include "framework/panels/UIPanelManager.h"
 #include "engine/input/Raycaster.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/EventManager.h"
-#include "framework/panels/UIPanelManager.h"
 
 using namespace GameFramework;
 using testing::ElementsAre;

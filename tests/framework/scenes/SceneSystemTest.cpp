@@ -1,10 +1,10 @@
+#include "framework/scenes/SceneSystem.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/World.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/scenes/SceneBase.h"
-#include "framework/scenes/SceneSystem.h"
 #include "framework/utils/ActionHelper.h"
 
 using namespace GameFramework;

@@ -58,7 +58,8 @@ TEST_F(WidgetsTest, SortingOrdersFollowTheirCanvas) {
           <node name="above"><UIChildSortingOrder canvas="panel" offset="2"/></node>
           <node name="alone"><UIChildSortingOrder/></node>
           <node name="fx"><UIParticleSortingOrder canvas="panel"/><use blueprint="Effect/iconshine"/></node>
-        </node>)", mCanvas);
+        </node>)",
+                                  mCanvas);
     RunFrames();
     EXPECT_EQ(panel->Find("above")->Get<Canvas>()->SortingOrder(), 9);
     EXPECT_EQ(panel->Find("alone")->Get<Canvas>()->SortingOrder(), 1);
@@ -113,12 +114,14 @@ TEST_F(WidgetsTest, TheLogViewerExistsOnceAndShowsTheLog) {
 }
 
 TEST_F(WidgetsTest, AMeshFollowsTheBonesThatItIsTiedTo) {
-    const Ref<Node> doll = Build("<node name='doll'><node name='hip' pos='0,48'/><node name='hem' pos='0,-48'/></node>");
+    const Ref<Node> doll =
+        Build("<node name='doll'><node name='hip' pos='0,48'/><node name='hem' pos='0,-48'/></node>");
     const Ref<Node> skirt = Build(R"(
         <node name="skirt">
           <node name="hip" pos="0,48"><node name="bow"/><node name="hem" pos="0,-96"/></node>
           <node name="cloth"><SkinnedMesh sprite="coin" rootBone="hip"><bone node="hip"/><bone node="bow"/><bone node="hem"/></SkinnedMesh></node>
-        </node>)", doll);
+        </node>)",
+                                  doll);
     const Ref<SkinnedMesh> mesh = ZelkUtils::Skin2Skeleton(skirt, doll->ChildRefs());
     RunFrames();
     EXPECT_FALSE(skirt);
