@@ -27,7 +27,7 @@ protected:
         for (const char* scene : {"Porch", "Attic"})
             AddResource(fmt::format("Scenes/{}.xml", scene), R"(
                 <node name="scene"><ReadyScene/><Canvas/><CanvasScaler/><Raycaster/>
-                  <use blueprint="UI/Blueprints/Common/ReturnButton"><CustomButton NeedClickUpSound="false"/></use>
+                  <use blueprint="UI/Blueprints/Common/ReturnButton"><CustomButton sound="false"/></use>
                 </node>)");
         for (const char* event : {"BeginLoadScene", "SceneStartLoad", "SceneFinishLoad", "SceneLoaded", "EndLoadScene"})
             EventManager::Instance().AddEvent(event, Note(event));
@@ -36,7 +36,7 @@ protected:
     void DefinePanel(std::string_view name, std::string_view settings, std::string_view content = "") {
         AddResource(fmt::format("UI/Blueprints/{}.xml", name), fmt::format(R"(
             <use blueprint="UI/Blueprints/Common/Dialog"><UIPanel {}/>{}
-              <edit node="close"><CustomButton NeedClickUpSound="false"/></edit>
+              <edit node="close"><CustomButton sound="false"/></edit>
             </use>)",
                                                                            settings, content));
     }

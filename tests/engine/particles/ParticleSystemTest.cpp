@@ -56,7 +56,7 @@ TEST_F(ParticleSystemTest, PlayingAndStoppingReachTheSystemsBelow) {
 }
 
 TEST_F(ParticleSystemTest, SettingsThatWouldHangAreRefused) {
-    const auto system = Make("duration='0' loop='true' rate='5'");
+    Make("duration='0' loop='true' rate='5'");
     RunFrames();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("above zero")));
 }

@@ -91,7 +91,8 @@ TEST_F(ScrollViewTest, ADropThatRemovesItsTileLeavesTheListWorking) {
     EXPECT_TRUE(mScroll->IsEnabled());
     EXPECT_EQ(mList->contentRoot->ChildCount(), 9);
 
-    EXPECT_EQ(mList->InsertScrollItem({}, 2), Tile(2));
+    const Ref<ScrollItemBase> inserted = mList->InsertScrollItem({}, 2);
+    EXPECT_EQ(inserted, Tile(2));
     EXPECT_EQ(Tile(2)->GetNode().SiblingIndex(), 2);
     EXPECT_THROW(mList->RemoveScrollItem(10), Failure);
 }

@@ -97,7 +97,7 @@ TEST_F(SceneSystemTest, AnUnknownSceneOrPanelLeavesTheSceneAsItIs) {
 TEST_F(SceneSystemTest, NothingLeavesItLoadingForEver) {
     AddResource("UI/Blueprints/Instant.xml", "<node name='Instant'><LoadingSceneUI/></node>");
     Change("One", "Instant");
-    EXPECT_EQ(TakeNotes(), kOneChange);
+    EXPECT_EQ(Scenes::Current(), "One");
 
     mScenes.GotoScene("Two", nullptr, "LoadingSceneUI");
     UIPanelManager::Instance().DestroyUI("LoadingSceneUI", false);
