@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/items/ItemManager.h"
+#include "framework/core/Timer.h"
+
+class CanvasGroup;
+class Node;
+
+namespace GameFramework {
+class UIPanel;
+}
+
+// Unlocks the tile that the player tapped on a panel, takes its price, and then lets the panel go on with it. It is a
+// member of its panel and listens no longer than that lives.
+//
+//     TileUnlocker mUnlocker{*this, "dressup"};
+//
+//     if (tile.RefreshItemLockState() != ItemManager::ItemLockState::Normal)
+//         return mUnlocker.Unlock(tile.itemTemplate, tile.GetNode(), ccframe_CanvasGroup.Get(),
+//                                 {&tile, [this, &tile] { OnTileClick(tile); }});
+//
+//     void PreHide() override { mUnlocker.Cancel(); }
+class TileUnlocker : public Object {
+public:
+    // Whether a chime and sparkles greet the unlocked tile.
+    enum class Celebration { Sparkles, None };
+
+    // The source is the word under which the analytics hear of the coins spent.
+    TileUnlocker(GameFramework::UIPanel& panel, std::string source, Celebration celebration = Celebration::Sparkles);
+
+    // Calls back as soon as the last advert has been watched, or once the coins have flown to the tile; the input
+    // group takes no touches while they fly. There is no call if the panel is hidden or the tile gone by then.
+    void Unlock(Row<ItemTemplate> item, Node& tile, Ref<CanvasGroup> input, Callback onUnlocked);
+    // Forgets the tile. What was paid for or watched for is unlocked all the same.
+    void Cancel();
+
+private:
+    struct Request {
+        Row<ItemTemplate> item;
+        Ref<Node> tile;
+        Ref<CanvasGroup> input;
+        Callback onUnlocked;
+    };
+
+    void OnUnlockItems(const Rows<ItemTemplate>& items, ItemManager::ItemLockState state);
+    void StopListening();
+    void Pay();
+    void Finish();
+
+    GameFramework::UIPanel& mPanel;
+    std::string mSource;
+    Celebration mCelebration;
+    Request mRequest;
+    // While the coins fly.
+    GameFramework::TimerId mFlightTimer = 0;
+};
