@@ -1,10 +1,19 @@
 #include "Game.h"
 
+#include "data/guide/GuideLayer.h"
+#include "data/guide/GuidePostEvent.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkBehaviourTypes.h"
+#include "hub/common/ConfirmTipDialog.h"
+#include "hub/common/GetTipContainer.h"
 
 void RegisterGameBehaviours() {
     GameFramework::RegisterFrameworkBehaviours();
 
     // Each under the name of its class, grouped by folder.
+    BehaviourTypes::Register<GuideLayer>("GuideLayer");
+    BehaviourTypes::Register<GuidePostEvent>("GuidePostEvent");
+
+    BehaviourTypes::Register<ConfirmTipDialog>("ConfirmTipDialog");
+    BehaviourTypes::Register<GetTipContainer>("GetTipContainer");
 }
