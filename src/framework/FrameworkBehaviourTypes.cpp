@@ -12,6 +12,7 @@
 #include "framework/input/UiPassEvent.h"
 #include "framework/lists/ScrollItem.h"
 #include "framework/lists/ScrollLayer.h"
+#include "framework/lists/ScrollLoopView.h"
 #include "framework/panels/PopupPanel.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/scenes/LoadingPanels.h"
@@ -46,6 +47,7 @@ void RegisterFrameworkBehaviours() {
 
     BehaviourTypes::Register<ScrollItem>("ScrollItem");
     BehaviourTypes::Register<ScrollLayer>("ScrollLayer");
+    BehaviourTypes::Register<ScrollLoopView>("ScrollLoopView");
     BehaviourTypes::Register<ScrollView>("ScrollView");
 
     BehaviourTypes::Register<AutoDestroy>("AutoDestroy");
