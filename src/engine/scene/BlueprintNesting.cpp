@@ -160,6 +160,9 @@ Element Resolve(Element root, AttributeList& parameters, int depth) {
     if (root.name != "node" && root.name != "use")
         Fail(root.origin, "a blueprint starts with <node> or <use>");
     ApplyParameters(root, parameters);
+    // What is left may be a parameter of the blueprint that this one is a variant of.
+    if (root.name == "use")
+        Override(root, std::exchange(parameters, {}));
     ResolveUses(root, depth);
     return root;
 }

@@ -60,6 +60,13 @@ TEST_F(BlueprintTest, AUseTakesParametersOverridesAndContent) {
     EXPECT_FALSE(root->Find("Added")->IsActiveInTree());
 }
 
+TEST_F(BlueprintTest, AVariantHandsOnTheParametersOfItsBase) {
+    AddResource("Kit/Variant.xml", R"(<use blueprint="Kit/Frame" title="variant" count="5"/>)");
+    const Ref<Label> title = Build(R"(<use blueprint="Kit/Variant" title="mine"/>)")->Find("Title")->Get<Label>();
+    EXPECT_EQ(title->word, "mine");
+    EXPECT_EQ(title->count, 5);
+}
+
 TEST_F(BlueprintTest, ABindingLooksAgainOnceItsNodeIsGone) {
     const Ref<Sign> sign = Build(R"(<node name="n"><Sign/></node>)")->Get<Sign>();
     EXPECT_FALSE(sign->ccExtra);
