@@ -106,17 +106,6 @@ Ref<SkinnedMesh> ZelkUtils::Skin2Skeleton(Ref<Node> newSkinObject, std::span<con
     return mesh;
 }
 
-std::vector<Vec2> ZelkUtils::V3sToV2s(std::span<const Vec3> v3s) {
-    return {v3s.begin(), v3s.end()};
-}
-
-std::vector<Vec3> ZelkUtils::V2sToV3s(std::span<const Vec2> v2s) {
-    std::vector<Vec3> v3s;
-    for (const Vec2 point : v2s)
-        v3s.emplace_back(point, 0);
-    return v3s;
-}
-
 Vec3 ZelkUtils::RGB2HSV(const Color& rgb) {
     constexpr float kSpreadOfGrey = 0.001f;
     Vec3 hsv = GameUtils::RGBConvertToHSV(rgb.r, rgb.g, rgb.b);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Node.h"
+#include "framework/geometry/Geometry2D.h"
 
 #include <span>
 
@@ -13,7 +14,7 @@ class SkinnedMesh;
 namespace GameFramework {
 
 // Finding, making and placing nodes, and a few conversions. A look-up that finds nothing answers an empty reference.
-class ZelkUtils {
+class ZelkUtils : public Geometry2D {
 public:
     static Ref<Node> FindNodeByName(Ref<Node> parent, std::string_view name) {
         return parent ? parent->FindChild(name) : nullptr;
@@ -52,9 +53,6 @@ public:
     static void SetAllRenderersLayer(Ref<Node> node, std::string_view layerName);
     // Takes the mesh out of a freshly made object, ties it to the bones of the same names, and destroys the rest.
     static Ref<SkinnedMesh> Skin2Skeleton(Ref<Node> newSkinObject, std::span<const Ref<Node>> targetBones);
-
-    static std::vector<Vec2> V3sToV2s(std::span<const Vec3> v3s);
-    static std::vector<Vec3> V2sToV3s(std::span<const Vec2> v2s);
 
     // Hue in degrees, saturation and value. Black has the hue -1.
     static Vec3 RGB2HSV(const Color& rgb);
