@@ -58,7 +58,9 @@ public:
     static bool IsLineSegmentIntersect(Vec2 aa, Vec2 bb, Vec2 cc, Vec2 dd);
     // One more point than the precision, from the first control point to the last.
     static std::vector<Vec2> BezierCurveWithArray(int precision, Points points);
-    static std::vector<Vec2> BezierCurve(int precision, Points points) { return BezierCurveWithArray(precision, points); }
+    static std::vector<Vec2> BezierCurve(int precision, Points points) {
+        return BezierCurveWithArray(precision, points);
+    }
 
     // -- Polygons
 
@@ -67,7 +69,9 @@ public:
     static float CalcPolygonArea2D(Points points);
     // Three indices a triangle. None for fewer than three points.
     static std::optional<std::vector<int>> Polygon2Triangles2D(Points points);
-    static std::optional<std::vector<int>> Polygon2Triangles2D(Points3 points) { return Polygon2Triangles2D(V3sToV2s(points)); }
+    static std::optional<std::vector<int>> Polygon2Triangles2D(Points3 points) {
+        return Polygon2Triangles2D(V3sToV2s(points));
+    }
     // Rounds each corner, over that share of its edges' halves.
     static std::vector<Vec3> SmoothingPolygon2D(Points3 points, float range, int precision, bool cornerEquidistance);
     // Drops points whose corner has a smaller area than that.
@@ -94,7 +98,9 @@ public:
 private:
     // The space whose origin is the start and whose x axis points at the end, and the way into it.
     static Affine LineFrame(Vec2 start, Vec2 end);
-    static Vec2 InLineFrame(Vec2 point, Vec2 start, Vec2 end) { return LineFrame(start, end).Inverse().value_or(Affine()).Point(point); }
+    static Vec2 InLineFrame(Vec2 point, Vec2 start, Vec2 end) {
+        return LineFrame(start, end).Inverse().value_or(Affine()).Point(point);
+    }
     // A step of that length to the left of the direction; none for no direction.
     static Vec2 LeftOf(Vec2 direction, float length);
 };

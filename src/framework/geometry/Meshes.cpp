@@ -64,11 +64,13 @@ std::optional<Geometry2D::Mesh<Vec2>> Geometry2D::CalcPolygonOutlineBorder2D(Poi
     float walked = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t next = (i + 1) % count;
-        const auto uv = [&](Vec2 point, float v) { return Vec2(walked + InLineFrame(point, linePoints[i], linePoints[next]).x, v); };
+        const auto uv = [&](Vec2 point, float v) {
+            return Vec2(walked + InLineFrame(point, linePoints[i], linePoints[next]).x, v);
+        };
         const BandCorner& from = corners[i];
         const BandCorner& to = corners[next];
-        AddQuad(mesh, {from.up, from.down, to.up, to.down}, {uv(from.up, 1), uv(from.down, 0), uv(to.up, 1), uv(to.down, 0)},
-                {0, 1, 2, 1, 2, 3});
+        AddQuad(mesh, {from.up, from.down, to.up, to.down},
+                {uv(from.up, 1), uv(from.down, 0), uv(to.up, 1), uv(to.down, 0)}, {0, 1, 2, 1, 2, 3});
         walked += glm::distance(linePoints[i], linePoints[next]);
     }
     return mesh;
@@ -79,14 +81,15 @@ Geometry2D::Mesh<Vec3> Geometry2D::CalcPolygonOutline(Points3 polygonPoints, flo
     Mesh<Vec3> mesh;
     for (const Vec3 point : polygonPoints) {
         const auto at = [&](float x, float y) { return Vec3(point.x + x * radius, point.y + y * radius, 0); };
-        AddQuad(mesh, {at(-1, -1), at(1, -1), at(1, 1), at(-1, 1)}, {Vec2(0, 0), {1, 0}, {1, 1}, {0, 1}}, {0, 2, 1, 0, 3, 2});
+        AddQuad(mesh, {at(-1, -1), at(1, -1), at(1, 1), at(-1, 1)}, {Vec2(0, 0), {1, 0}, {1, 1}, {0, 1}},
+                {0, 2, 1, 0, 3, 2});
     }
     for (std::size_t i = 0; i < polygonPoints.size(); ++i) {
         const Vec3 from = polygonPoints[i];
         const Vec3 to = polygonPoints[(i + 1) % polygonPoints.size()];
         const Vec3 left(LeftOf(to - from, radius), 0);
-        AddQuad(mesh, {from + left, to + left, from - left, to - left}, {kUpperEdge, kUpperEdge, kLowerEdge, kLowerEdge},
-                {0, 1, 2, 1, 3, 2});
+        AddQuad(mesh, {from + left, to + left, from - left, to - left},
+                {kUpperEdge, kUpperEdge, kLowerEdge, kLowerEdge}, {0, 1, 2, 1, 3, 2});
     }
     mesh.vertices.resize(mesh.vertices.size() * kRoomFactor, Vec3(0));
     mesh.uvs.resize(mesh.vertices.size(), Vec2(0));

@@ -89,7 +89,8 @@ TEST(Geometry2D, SmoothingAndSimplifying) {
 
     EXPECT_EQ(ZelkUtils::OptimizePolygon2D(Polygon{{0, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 4}, {0, 4}}, 0.1f), kSquare);
     EXPECT_EQ(ZelkUtils::OptimizePolygon2D(Polygon{{0, 0}, {2, 0}, {4, 0}, {4, 2}, {4, 4}}, 0.1f).size(), 4u);
-    EXPECT_EQ(ZelkUtils::OptimizePolygon2D(Polygon{{0, 2}, {0, 0}, {4, 0}, {0, 4}}, 0.1f), (Polygon{{0, 4}, {0, 0}, {4, 0}}));
+    EXPECT_EQ(ZelkUtils::OptimizePolygon2D(Polygon{{0, 2}, {0, 0}, {4, 0}, {0, 4}}, 0.1f),
+              (Polygon{{0, 4}, {0, 0}, {4, 0}}));
 }
 
 TEST(Geometry2D, MeshesFollowTheOutline) {
@@ -103,12 +104,18 @@ TEST(Geometry2D, MeshesFollowTheOutline) {
     EXPECT_EQ(ZelkUtils::CalcPolygonOutline(diamond, 1).vertices.size(), 96u);
     const auto lit = ZelkUtils::CalcPolygonHighlightArea(diamond, {0, -3}, 2).value();
     ASSERT_EQ(lit.vertices.size(), 8u);
-    EXPECT_THAT(std::span(lit.vertices).first(4), ElementsAre(Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(1, 2, 0), Vec3(0, 3, 0)));
+    EXPECT_THAT(std::span(lit.vertices).first(4),
+                ElementsAre(Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(1, 2, 0), Vec3(0, 3, 0)));
 }
 
 TEST(Geometry2D, DegeneratePolygonsNeitherHangNorCrash) {
     const Polygon cases[] = {
-        {}, {{1, 1}}, {{0, 0}, {1, 1}}, Polygon(6, Vec2(2)), {{0, 0}, {1, 1}, {3, 3}, {2, 2}, {0, 0}}, {{0, 0}, {4, 4}, {4, 0}, {0, 4}},
+        {},
+        {{1, 1}},
+        {{0, 0}, {1, 1}},
+        Polygon(6, Vec2(2)),
+        {{0, 0}, {1, 1}, {3, 3}, {2, 2}, {0, 0}},
+        {{0, 0}, {4, 4}, {4, 0}, {0, 4}},
     };
     for (const Polygon& polygon : cases) {
         const std::vector<Vec3> raised = ZelkUtils::V2sToV3s(polygon);
