@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "character/CharacterUi.h"
 #include "data/guide/GuideLayer.h"
 #include "data/guide/GuidePostEvent.h"
 #include "engine/scene/BehaviourTypes.h"
@@ -16,4 +17,5 @@ void RegisterGameBehaviours() {
 
     BehaviourTypes::Register<ConfirmTipDialog>("ConfirmTipDialog");
     BehaviourTypes::Register<GetTipContainer>("GetTipContainer");
+    BehaviourTypes::Register<CharacterUi>("CharacterUi");
 }

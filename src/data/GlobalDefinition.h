@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+class CharacterUi;
 class ParticleSystem;
 class SkeletonGraphic;
 class SpriteAtlas;
@@ -74,6 +76,12 @@ public:
     static void FlyCoinFromTo(Vec2 beginPos, Ref<Node> end);
     // The effect's root needs a ParticleSystemTarget.
     static void PlayFlyEffect(std::string_view path, Vec2 beginPos, Ref<Node> end);
+
+    // -- The heroine. Her save file is in character/CharacterUiSave.cpp.
+
+    // Makes her under the parent, dressed as she was saved.
+    static Ref<CharacterUi> LoadCharacter(Ref<Node> parent);
+    static nlohmann::ordered_json SaveCharacter(Ref<CharacterUi> character);
 
     // -- The daily sign-in
 
