@@ -74,7 +74,7 @@ public:
 
     // From a world position. Does nothing in a scene without a coin counter.
     static void FlyCoinFromTo(Vec2 beginPos, Ref<Node> end);
-    // The effect's root needs a ParticleSystemTarget.
+    // Every ParticleSystemTarget of the effect draws its particles to the end.
     static void PlayFlyEffect(std::string_view path, Vec2 beginPos, Ref<Node> end);
 
     // -- The heroine. Her save file is in character/CharacterUiSave.cpp.
@@ -179,6 +179,7 @@ public:
 private:
     static void ReadLaunchTables();
     static void LoadSignin();
+    static void ResetHandOvers();
     static void OnSceneStartLoad(const GameFramework::Args*);
     static void OnEndLoadScene(const GameFramework::Args*);
     static void OnRewardsVideoAdsCallBack(bool success);

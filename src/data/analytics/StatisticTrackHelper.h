@@ -20,4 +20,5 @@ public:
     static void TrackAd(eTrackAdBehavior behavior, eAdsTag adsTag, const std::string& extraInfo = "",
                         const std::string& result = "");
     static void TrackRateTrigger(const std::string& positionStr, bool result);
+    static void TrackUnlock(const std::string& unlockType, const std::string& itemKey);
 };

@@ -47,7 +47,7 @@ private:
     void Pay();
     void Finish();
 
-    GameFramework::UIPanel& mPanel;
+    Ref<GameFramework::UIPanel> mPanel;
     std::string mSource;
     Celebration mCelebration;
     Request mRequest;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 // Puts this installation into one variant of each named test. The variant is drawn once and stored. Without a name,
@@ -30,6 +29,11 @@ public:
     static void Log(const std::string& text);
 
 private:
+    struct Test {
+        std::string name;
+        int variant;
+    };
+
     // In the order in which the tests were first set.
-    static inline std::vector<std::pair<std::string, int>> functions;
+    static inline std::vector<Test> functions;
 };
