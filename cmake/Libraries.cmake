@@ -14,3 +14,5 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc fontconfig)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+# Only its headers: the library is loaded by the first request.
+pkg_check_modules(Curl REQUIRED libcurl>=7.87)

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "app/GameApplication.h"
 #include "engine/core/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
@@ -15,6 +16,12 @@ void MountContent(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder))
         throw Failure("The game's content is missing from {}.", folder.string());
     Resources::Mount(folder);
+}
+
+// Any other scene finds the game's services running, as it would after the splash.
+void StartWithoutSplash() {
+    GameApplication::StartupScene.clear();
+    GameApplication::Instance();
 }
 
 } // namespace
@@ -36,6 +43,8 @@ void StartGame(const GameSetup& setup) {
 
     Settings::Open(App::DataFolder() / kSettingsFile);
     setup.beforeFirstScene();
+    if (setup.firstScene != kStartScene)
+        StartWithoutSplash();
     if (!Scenes::LoadNow(setup.firstScene))
         throw Failure("The game cannot start without the scene {}.", setup.firstScene);
 }

@@ -10,13 +10,14 @@
 #include <vector>
 
 constexpr const char* kGameTitle = "Petalwick";
+constexpr const char* kStartScene = "StartScene";
 
 struct GameSetup {
     std::filesystem::path dataFolder;
     SystemLanguage language = SystemLanguage::English;
     // Folders of built content to mount after the game's own.
     std::vector<std::filesystem::path> moreContent;
-    std::string firstScene = "StartScene";
+    std::string firstScene = kStartScene;
     // Runs when the settings have been read and nothing has used them yet.
     Callback beforeFirstScene;
 };

@@ -7,6 +7,10 @@
 #include "framework/FrameworkBehaviourTypes.h"
 #include "hub/common/ConfirmTipDialog.h"
 #include "hub/common/GetTipContainer.h"
+#include "app/GameApplication.h"
+#include "engine/scene/BehaviourTypes.h"
+#include "framework/FrameworkBehaviourTypes.h"
+#include "hub/MainScene.h"
 
 void RegisterGameBehaviours() {
     GameFramework::RegisterFrameworkBehaviours();
@@ -18,4 +22,7 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<ConfirmTipDialog>("ConfirmTipDialog");
     BehaviourTypes::Register<GetTipContainer>("GetTipContainer");
     BehaviourTypes::Register<CharacterUi>("CharacterUi");
+    BehaviourTypes::Register<GameApplication>("GameApplication");
+
+    BehaviourTypes::Register<MainScene>("MainScene");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -33,6 +34,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double seconds, bool shouldDraw) {
     Time::Advance(seconds);
     Scenes::ContinueLoading();
+    WebRequest::PollAll();
     Input::Dispatch();
 
     RunFixedSteps();

@@ -21,8 +21,13 @@ EngineTest::EngineTest() {
     Random::Seed(1);
     LocalClock::Set(kNoonOnAMonday);
     Screen::SetWindowSize({768, 1280});
-    for (const char* content : {"content", "test-content"})
-        if (const fs::path folder = App::ExecutableFolder() / content; fs::exists(folder))
+    MountContent();
+}
+
+void EngineTest::MountContent() {
+    const fs::path built = App::ExecutableFolder();
+    for (const fs::path& folder : {built / "content", built / "test-content", mTempFolder.Path() / "content"})
+        if (fs::exists(folder))
             Resources::Mount(folder);
 }
 

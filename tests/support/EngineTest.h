@@ -34,6 +34,8 @@ protected:
     std::string TempFolder() const { return mTempFolder.Path(); }
     // Mounts one more resource, such as "UI/Blueprints/Panel.xml".
     void AddResource(const std::string& file, std::string_view text);
+    // For a test that starts another engine.
+    void MountContent();
 
     std::optional<Engine> mEngine;
 

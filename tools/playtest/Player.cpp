@@ -4,12 +4,14 @@
 #include "engine/core/LocalClock.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Layout.h"
 
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -58,6 +60,9 @@ void Player::RunFrame() {
         mStats.AddDrawing(Renderer::DrawCallCount());
     }
     mStats.AddFrame(std::chrono::steady_clock::now() - start);
+    // A server takes real time to answer.
+    if (WebRequest::IsAnyUnderWay())
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / kFramesPerSecond));
 }
 
 void Player::RunSeconds(double seconds) {

@@ -6,7 +6,8 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const auto& table : {PlayingCommands(), CheckingCommands(), LookingCommands(), StageCommands()})
+    for (const auto& table :
+         {PlayingCommands(), ShortcutCommands(), CheckingCommands(), LookingCommands(), StageCommands()})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/App.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "framework/scenes/SceneSystem.h"
 #include "playtest/nodes/NodePath.h"
 #include "playtest/nodes/NodeText.h"
 #include "playtest/script/Phrase.h"
@@ -10,8 +11,11 @@
 namespace {
 
 Finding SceneIs(Words arguments) {
-    if (Scenes::IsLoading())
+    const auto& scenes = GameFramework::SceneSystem::Instance();
+    if (Scenes::IsLoading() || scenes.IsLoading())
         return {false, "a scene is loading"};
+    if (scenes.IsLoadingPanelShown())
+        return {false, "the loading panel is shown"};
     return {Scenes::Current() == arguments[0], "the scene is " + Scenes::Current()};
 }
 

@@ -1,0 +1,49 @@
+#include "support/game/GameTest.h"
+
+#include "Game.h"
+#include "engine/platform/App.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Settings.h"
+#include "framework/scenes/SceneSystem.h"
+
+namespace {
+
+void OpenSettings() {
+    Settings::Open(App::DataFolder() / "settings.db");
+}
+
+} // namespace
+
+GameTest::GameTest() {
+    RegisterGameBehaviours();
+    OpenSettings();
+    ZelkApplication::appServer.clear();
+    GameApplication::StartupScene.clear();
+}
+
+void GameTest::Launch() {
+    mApp = Node::Create("Application")->Add<TestApplication>();
+}
+
+void GameTest::Restart() {
+    mEngine.emplace();
+    App::WithdrawQuit();
+    MountContent();
+    OpenSettings();
+    Launch();
+}
+
+void GameTest::EnterScene(const std::string& name) {
+    constexpr int kPatienceFrames = 600;
+    auto& scenes = GameFramework::SceneSystem::Instance();
+    scenes.GotoScene(name, nullptr, "LoadingSceneDefault");
+    for (int frame = 0; scenes.IsLoading() || scenes.IsLoadingPanelShown(); ++frame) {
+        ASSERT_LT(frame, kPatienceFrames) << name << " never finished loading";
+        RunFrames();
+    }
+}
+
+Ref<Node> GameTest::Find(std::string_view name) {
+    return World::FindActive(name);
+}
