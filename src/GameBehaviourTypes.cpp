@@ -1,16 +1,15 @@
 #include "Game.h"
 
+#include "app/GameApplication.h"
+#include "app/splash/SplashNode.h"
 #include "character/CharacterUi.h"
 #include "data/guide/GuideLayer.h"
 #include "data/guide/GuidePostEvent.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkBehaviourTypes.h"
+#include "hub/MainScene.h"
 #include "hub/common/ConfirmTipDialog.h"
 #include "hub/common/GetTipContainer.h"
-#include "app/GameApplication.h"
-#include "engine/scene/BehaviourTypes.h"
-#include "framework/FrameworkBehaviourTypes.h"
-#include "hub/MainScene.h"
 
 void RegisterGameBehaviours() {
     GameFramework::RegisterFrameworkBehaviours();
@@ -23,6 +22,7 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<GetTipContainer>("GetTipContainer");
     BehaviourTypes::Register<CharacterUi>("CharacterUi");
     BehaviourTypes::Register<GameApplication>("GameApplication");
+    BehaviourTypes::Register<SplashNode>("SplashNode");
 
     BehaviourTypes::Register<MainScene>("MainScene");
 }

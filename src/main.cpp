@@ -6,6 +6,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
+#include "engine/render/pictures/Texture.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void Play(const Options& options) {
     Engine engine;
     MainLoop loop(window, engine);
     StartGame(setup);
+    if (const auto icon = Resources::Load<Texture>("app_icon"))
+        window.SetIcon(icon->Pixels());
     loop.Run();
 }
 

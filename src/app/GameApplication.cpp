@@ -1,8 +1,9 @@
 #include "app/GameApplication.h"
 
-#include "app/AdsManager.h"
 #include "app/Sound2DKey2AudioProxy.h"
+#include "app/splash/SplashNode.h"
 #include "data/GlobalDefinition.h"
+#include "data/guide/GuideSystem.h"
 #include "data/tables/ConfigManager.h"
 #include "data/tables/TextTables.h"
 #include "engine/core/Strings.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/World.h"
 #include "engine/text/Text.h"
 #include "framework/Hooks.h"
-#include "framework/core/GameMain.h"
 #include "framework/scenes/SceneSystem.h"
 #include "framework/sound/SampleSound2D.h"
 
@@ -30,6 +30,11 @@ std::string ReminderText(std::string_view key) {
     return MessageTemplate::Tem(key)->text->text;
 }
 
+void TickHaptics(HapticStrength strength) {
+    using enum ZelkApplication::TapticImpactType;
+    GameApplication::Instance().TapticImpact(strength == HapticStrength::Light ? Light : Medium);
+}
+
 } // namespace
 
 GameApplication& GameApplication::Instance() {
@@ -46,22 +51,23 @@ void GameApplication::OnCreated() {
     Text::SetLanguage(App::Language());
     App::SetTargetFrameRate(kFramesPerSecond);
     ConnectFramework();
-    GameMain::Instance();
+    GlobalDefinition::Initialize();
     Input::SetMultiTouch(false);
     RegisterLocalNotification();
 
     if (StartupScene.empty())
         return;
-    EnterGame();
+    if (const Ref<Node> splash = World::FindActive("SplashNode"))
+        splash->Get<SplashNode>()->Show({this, &GameApplication::EnterGame});
+    else
+        EnterGame();
 }
 
 void GameApplication::ConnectFramework() {
     SampleSound2D::OnKey2Audio = &Sound2DKey2AudioProxy::OnKey2Audio;
     SampleSound2D::OnKey2AudioNoParam = &Sound2DKey2AudioProxy::OnKey2AudioNoParam;
-    Hooks::onHapticTick = {this, [this](HapticStrength strength) {
-                               TapticImpact(strength == HapticStrength::Light ? TapticImpactType::Light
-                                                                              : TapticImpactType::Medium);
-                           }};
+    Hooks::onRootCreated = [] { GuideSystem::Instance().Initialize(); };
+    Hooks::onHapticTick = &TickHaptics;
 }
 
 void GameApplication::EnterGame() {

@@ -1,7 +1,7 @@
 #include "app/platform/ZelkApplication.h"
 
+#include "data/analytics/OnlineTime.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/render/pictures/Png.h"
 #include "engine/render/pictures/Texture.h"
@@ -27,6 +27,7 @@ void ZelkApplication::OnCreated() {
     GetNode().SetName(kNodeName);
     mIsTapticImpactOpened = Settings::GetInt(kHapticsKey, 1) == 1;
     GetNode().Add<GameFramework::Sound2D>();
+    GetNode().Add<OnlineTime>();
     RequestRemoteParams();
     if (!appServer.empty())
         StartRoutine(ReportPackage());
@@ -44,6 +45,10 @@ void ZelkApplication::ForwardLog(LogLevel level, std::string_view text) {
 void ZelkApplication::AnalyticsCustom(const std::string& eventName, const std::string& key,
                                       const AnalyticsValue& value) {
     AnalyticsCustom(eventName, AnalyticsParameters{{key, value}});
+}
+
+float ZelkApplication::TotalOnlineTime() const {
+    return GetNode().Get<OnlineTime>()->TotalOnlineTime();
 }
 
 void ZelkApplication::SetTapticImpactOpened(bool isOpened) {

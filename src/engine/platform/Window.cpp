@@ -103,6 +103,14 @@ bool Window::IsMinimised() const {
     return (SDL_GetWindowFlags(mWindow.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
+void Window::SetIcon(Bitmap picture) {
+    SDL_Surface* const icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.Pixels().data(), picture.Width(), picture.Height(), SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32),
+        picture.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(mWindow.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(mWindow.get());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/pictures/Bitmap.h"
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     // Smaller than the pixel size on a dense screen. Mouse positions come in points.
     IVec2 PointSize() const;
     bool IsMinimised() const;
+
+    void SetIcon(Bitmap picture);
 
     // Shows what has been drawn, and waits for the display where the driver can.
     void Present();

@@ -1,0 +1,166 @@
+#include "app/AdsManager.h"
+
+#include "app/GameApplication.h"
+#include "data/GlobalDefinition.h"
+#include "data/analytics/StatisticTrackHelper.h"
+#include "data/variants/ABTestManager.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Settings.h"
+#include "framework/core/DateTimeManager.h"
+#include "hub/common/Tips.h"
+
+namespace {
+
+constexpr const char* kRewardCountKey = "playRewardsVideoTimes";
+constexpr const char* kNoAdvertText = "@1004";
+constexpr const char* kInterruptedText = "@1005";
+
+AdsManager::AdsControlInformation LimitsOf(eAdsTag tag) {
+    const GameApplication& app = GameApplication::Instance();
+    AdsManager::AdsControlInformation limits;
+    limits.name = fmt::format("{}_{}", ABTestManager::abtValue(), AdsTagName(tag));
+    limits.open = app.GetRemoteBool(limits.name + "_open", limits.open);
+    limits.maxTimes = app.GetRemoteInt(limits.name + "_maxTimes", limits.maxTimes);
+    limits.cdSeconds = app.GetRemoteInt(limits.name + "_cdSeconds", limits.cdSeconds);
+    limits.startAdSeconds = app.GetRemoteInt(limits.name + "_startAdSeconds", limits.startAdSeconds);
+    return limits;
+}
+
+void TrackEnd(eAdsTag tag, const std::string& extraInfo, const std::string& result) {
+    StatisticTrackHelper::TrackAd(eTrackAdBehavior::gt_ad_show_end, tag, extraInfo, result);
+}
+
+void FinishRewardedAdvert(eAdsTag tag, const std::string& extraInfo, bool isEarned) {
+    if (isEarned) {
+        AdsManager::ResetInterstitialAdTime();
+        TrackEnd(tag, extraInfo, "success");
+        AdsManager::SetPlayRewardsVideoTimes(AdsManager::playRewardsVideoTimes() + 1);
+    } else {
+        Tips::Show(GlobalDefinition::GetText(kInterruptedText));
+        TrackEnd(tag, extraInfo, "interrupt");
+    }
+}
+
+} // namespace
+
+std::string AdsManager::AdsControlInformation::days() const {
+    return name + std::to_string(GameFramework::DateTimeManager::nowDay());
+}
+
+int AdsManager::AdsControlInformation::dayRemainTimes() const {
+    return Settings::GetInt(days(), maxTimes);
+}
+
+void AdsManager::AdsControlInformation::SetDayRemainTimes(int times) const {
+    Settings::SetInt(days(), times);
+    Settings::Save();
+}
+
+void AdsManager::Initialize() {
+    isDebugSkipToPassAds = false;
+    sLastInterstitialAdTime = 0;
+    InitAdsControlInformation();
+    GameApplication::Instance().onGetRemoteParamsCompleted += &InitAdsControlInformation;
+    GameApplication::Instance().onADWasClicked += &OnADWasClicked;
+}
+
+void AdsManager::InitAdsControlInformation() {
+    for (int value = 0; value < kAdsTagCount; ++value) {
+        const auto tag = static_cast<eAdsTag>(value);
+        const AdsControlInformation& limits = AdsCIs[tag] = LimitsOf(tag);
+        Settings::SetInt(limits.days(), limits.maxTimes);
+    }
+    Settings::Save();
+}
+
+eAdsTag AdsManager::GetAdsTag(std::string_view text) {
+    for (int value = 0; value < kAdsTagCount; ++value)
+        if (const auto tag = static_cast<eAdsTag>(value); AdsTagName(tag) == text)
+            return tag;
+    return eAdsTag::none;
+}
+
+void AdsManager::ShowBanner() {
+    GameApplication& app = GameApplication::Instance();
+    app.HideBanner();
+    const AdsControlInformation& limits = AdsCIs.at(eAdsTag::banner_game);
+    if (!limits.HasAdvertLeft())
+        return;
+    limits.SetDayRemainTimes(limits.dayRemainTimes() - 1);
+    app.ShowBanner(false);
+}
+
+bool AdsManager::CanPlayInterstitialAd(eAdsTag tag) {
+    if (!GameApplication::Instance().IsInterstitialAdAvailable())
+        return false;
+    const AdsControlInformation& limits = AdsCIs.at(tag);
+    return limits.HasAdvertLeft() && Time::Real() - sLastInterstitialAdTime > limits.cdSeconds &&
+           Time::Real() > limits.startAdSeconds;
+}
+
+void AdsManager::PlayInterstitialAd(eAdsTag tag, ResultHandler callback, const std::string& extraInfo) {
+    const auto finish = [tag, callback, extraInfo](bool wasShown) {
+        TrackEnd(tag, extraInfo, wasShown ? "success" : "failed");
+        callback(wasShown);
+        onInterstitialAdCallBack(wasShown);
+    };
+    if (!CanPlayInterstitialAd(tag)) {
+        finish(false);
+        return;
+    }
+    BeginAdvert(tag, extraInfo);
+    GameApplication::Instance().ShowInterstitialAd([finish] {
+        ResetInterstitialAdTime();
+        finish(true);
+    });
+}
+
+bool AdsManager::CanPlayRewardsVideoAds(eAdsTag tag) {
+    return GameApplication::Instance().IsIncentivizedAdAvailable() && AdsCIs.at(tag).HasAdvertLeft();
+}
+
+void AdsManager::PlayRewardsVideoAds(eAdsTag tag, ResultHandler callback, const std::string& extraInfo) {
+    if (isDebugSkipToPassAds) {
+        callback(true);
+        return;
+    }
+    StatisticTrackHelper::TrackAd(eTrackAdBehavior::gt_ad_button_click, tag, extraInfo);
+    if (!CanPlayRewardsVideoAds(tag)) {
+        callback(false);
+        Tips::Show(GlobalDefinition::GetText(kNoAdvertText));
+        TrackEnd(tag, extraInfo, "failed");
+        onRewardsVideoAdsCallBack(false);
+        return;
+    }
+    BeginAdvert(tag, extraInfo);
+    GameApplication::Instance().ShowIncentivizedAd([tag, callback, extraInfo](bool isEarned) {
+        FinishRewardedAdvert(tag, extraInfo, isEarned);
+        callback(isEarned);
+        onRewardsVideoAdsCallBack(isEarned);
+    });
+}
+
+void AdsManager::BeginAdvert(eAdsTag tag, const std::string& extraInfo) {
+    const AdsControlInformation& limits = AdsCIs.at(tag);
+    limits.SetDayRemainTimes(limits.dayRemainTimes() - 1);
+    sLastPlayAdsTag = tag;
+    sLastPlayAdsExtraInfo = extraInfo;
+    StatisticTrackHelper::TrackAd(eTrackAdBehavior::gt_ad_show, tag, extraInfo);
+}
+
+void AdsManager::OnADWasClicked() {
+    StatisticTrackHelper::TrackAd(eTrackAdBehavior::gt_ad_click, sLastPlayAdsTag, sLastPlayAdsExtraInfo);
+}
+
+void AdsManager::ResetInterstitialAdTime() {
+    sLastInterstitialAdTime = Time::Real();
+}
+
+int AdsManager::playRewardsVideoTimes() {
+    return Settings::GetInt(kRewardCountKey);
+}
+
+void AdsManager::SetPlayRewardsVideoTimes(int times) {
+    Settings::SetInt(kRewardCountKey, times);
+    Settings::Save();
+}

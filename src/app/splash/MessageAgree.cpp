@@ -1,0 +1,56 @@
+#include "app/splash/MessageAgree.h"
+
+#include "data/GlobalDefinition.h"
+#include "engine/core/Failure.h"
+#include "engine/platform/App.h"
+#include "engine/storage/Settings.h"
+#include "framework/utils/ZelkUtils.h"
+
+namespace {
+
+constexpr const char* kAgreedKey = "MessageAgree_agreed";
+constexpr float kRoomAroundText = 100;
+
+} // namespace
+
+void MessageAgree::Create(const std::string& description, Ref<Node> parent, Callback agreeCallback) {
+    if (agreed()) {
+        agreeCallback();
+        return;
+    }
+    const Ref<Node> node = GameFramework::ZelkUtils::Instantiate("UI/Blueprints/MessageAgree", parent);
+    const Ref<MessageAgree> dialog = node->Add<MessageAgree>();
+    dialog->onAgree += std::move(agreeCallback);
+    dialog->SetContent(description);
+}
+
+bool MessageAgree::agreed() {
+    return Settings::GetInt(kAgreedKey) == 1;
+}
+
+void MessageAgree::SetAgreed(bool hasAgreed) {
+    Settings::SetInt(kAgreedKey, hasAgreed ? 1 : 0);
+    Settings::Save();
+}
+
+void MessageAgree::OnCreated() {
+    GlobalDefinition::FillTextNodes(GetNode());
+    ccconfirm_CustomButton->onClick += {this, &MessageAgree::OnClickConfirm};
+    ccdisagree_CustomButton->onClick += {this, &MessageAgree::OnClickDisagreeAndQuit};
+}
+
+void MessageAgree::SetContent(const std::string& description) {
+    ccText_Text->SetText(description);
+    ccContent->SetSize({ccContent->Size().x, ccText_Text->PreferredHeight() + kRoomAroundText});
+}
+
+void MessageAgree::OnClickConfirm() {
+    SetAgreed(true);
+    GetNode().Destroy();
+    std::exchange(onAgree, {})();
+}
+
+void MessageAgree::OnClickDisagreeAndQuit() {
+    App::Quit();
+    throw Failure("DisagreeAndQuit");
+}
