@@ -9,7 +9,9 @@
 #include "framework/FrameworkBehaviourTypes.h"
 #include "hub/MainScene.h"
 #include "hub/common/ConfirmTipDialog.h"
+#include "hub/common/GetCoinTipContainer.h"
 #include "hub/common/GetTipContainer.h"
+#include "hub/common/NotEnoughTipDialog.h"
 
 void RegisterGameBehaviours() {
     GameFramework::RegisterFrameworkBehaviours();
@@ -20,6 +22,8 @@ void RegisterGameBehaviours() {
 
     BehaviourTypes::Register<ConfirmTipDialog>("ConfirmTipDialog");
     BehaviourTypes::Register<GetTipContainer>("GetTipContainer");
+    BehaviourTypes::Register<GetCoinTipContainer>("GetCoinTipContainer");
+    BehaviourTypes::Register<NotEnoughTipDialog>("NotEnoughTipDialog");
     BehaviourTypes::Register<CharacterUi>("CharacterUi");
     BehaviourTypes::Register<GameApplication>("GameApplication");
     BehaviourTypes::Register<SplashNode>("SplashNode");

@@ -41,7 +41,8 @@ void TokenBox::OnCoinChanged(int count) {
 
 void TokenBox::OnClickAddCoin() {
     const int amount = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
-    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3001", "@4004", NotEnoughTipDialog::kCoins, amount});
+    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog",
+                                           {"@3001", "@4004", NotEnoughTipDialog::kCoins, amount});
 }
 
 void TokenBox::FadeTo(float alpha) {
