@@ -114,3 +114,10 @@ void Window::SetIcon(Bitmap picture) {
 void Window::Present() {
     SDL_GL_SwapWindow(mWindow.get());
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver is unloaded with the window, and what its statics hold would then count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
