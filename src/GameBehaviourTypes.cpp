@@ -12,6 +12,13 @@
 #include "hub/common/GetCoinTipContainer.h"
 #include "hub/common/GetTipContainer.h"
 #include "hub/common/NotEnoughTipDialog.h"
+#include "hub/settings/CheatingBox.h"
+#include "hub/settings/SettingElements.h"
+#include "hub/settings/SettingPopupPanel.h"
+#include "hub/shop/ShopUIPanel.h"
+#include "hub/widgets/GameMenuUI.h"
+#include "hub/widgets/GameStepTitle.h"
+#include "hub/widgets/SelectionBar.h"
 
 void RegisterGameBehaviours() {
     GameFramework::RegisterFrameworkBehaviours();
@@ -19,6 +26,14 @@ void RegisterGameBehaviours() {
     // Each under the name of its class, grouped by folder.
     BehaviourTypes::Register<GuideLayer>("GuideLayer");
     BehaviourTypes::Register<GuidePostEvent>("GuidePostEvent");
+
+    BehaviourTypes::Register<CheatingBox>("CheatingBox");
+    BehaviourTypes::Register<SettingElements>("SettingElements");
+    BehaviourTypes::Register<SettingPopupPanel>("SettingPopupPanel");
+    BehaviourTypes::Register<ShopUIPanel>("ShopUIPanel");
+    BehaviourTypes::Register<GameMenuUI>("GameMenuUI");
+    BehaviourTypes::Register<GameStepTitle>("GameStepTitle");
+    BehaviourTypes::Register<SelectionBar>("SelectionBar");
 
     BehaviourTypes::Register<ConfirmTipDialog>("ConfirmTipDialog");
     BehaviourTypes::Register<GetTipContainer>("GetTipContainer");
