@@ -5,6 +5,7 @@
 #include "character/CharacterUi.h"
 #include "data/guide/GuideLayer.h"
 #include "data/guide/GuidePostEvent.h"
+#include "data/items/ItemBagElement.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkBehaviourTypes.h"
 #include "hub/MainScene.h"
@@ -26,6 +27,7 @@ void RegisterGameBehaviours() {
     // Each under the name of its class, grouped by folder.
     BehaviourTypes::Register<GuideLayer>("GuideLayer");
     BehaviourTypes::Register<GuidePostEvent>("GuidePostEvent");
+    BehaviourTypes::Register<ItemBagElement>("ItemBagElement");
 
     BehaviourTypes::Register<CheatingBox>("CheatingBox");
     BehaviourTypes::Register<SettingElements>("SettingElements");
