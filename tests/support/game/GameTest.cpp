@@ -3,11 +3,19 @@
 #include "Game.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
+#include "framework/core/EventManager.h"
 #include "framework/scenes/SceneSystem.h"
 
 namespace {
+
+class TestScene : public Behaviour {
+    void OnFirstFrame() override {
+        GameFramework::EventManager::Instance().OnEvent(GameFramework::EventIdType::SceneFinishLoad);
+    }
+};
 
 void OpenSettings() {
     Settings::Open(App::DataFolder() / "settings.db");
@@ -17,6 +25,7 @@ void OpenSettings() {
 
 GameTest::GameTest() {
     RegisterGameBehaviours();
+    BehaviourTypes::Register<TestScene>("TestScene");
     OpenSettings();
     ZelkApplication::appServer.clear();
     GameApplication::StartupScene.clear();

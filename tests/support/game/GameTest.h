@@ -21,6 +21,7 @@ protected:
     void Restart();
 
     // Changes the scene as the game does, and runs until the loading panel has left.
+    // A scene that a test writes has <TestScene/> for its controller.
     void EnterScene(const std::string& name);
     // The first active node of that name, anywhere.
     static Ref<Node> Find(std::string_view name);
