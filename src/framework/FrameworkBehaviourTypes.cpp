@@ -3,6 +3,7 @@
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/animation/AnimatorStatePoller.h"
 #include "framework/animation/SpringSkeleton.h"
+#include "framework/book/AutoFlip.h"
 #include "framework/effects/AutoDestroy.h"
 #include "framework/effects/ParticleSystemTarget.h"
 #include "framework/effects/TouchScreenEffect.h"
@@ -44,6 +45,10 @@ void RegisterFrameworkBehaviours() {
     BehaviourTypes::Register<PopupPanel>("PopupPanel");
     BehaviourTypes::Register<UIPanel>("UIPanel");
     BehaviourTypes::Register<UIPanelManager>("UIPanelManager");
+
+    BehaviourTypes::Register<AddDynamicPages>("AddDynamicPages");
+    BehaviourTypes::Register<AutoFlip>("AutoFlip");
+    BehaviourTypes::Register<CurlBook>("CurlBook");
 
     BehaviourTypes::Register<ScrollItem>("ScrollItem");
     BehaviourTypes::Register<ScrollLayer>("ScrollLayer");
