@@ -48,7 +48,7 @@ void Sell(Row<ItemTemplate> item) {
         return ItemManager::OnUnlockItemList(item, ItemLockState::Coin);
 
     const int offer = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
-    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3001", "@4022", kCoinCostType, offer}); // unchecked: comes with the coin counter
+    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3001", "@4022", kCoinCostType, offer});
 }
 
 } // namespace

@@ -29,14 +29,14 @@ bool DifferenceManager::IsChineseAndroidStore() {
 }
 
 std::string DifferenceManager::userAgreementStringKey() {
-    return "@1115"; // unchecked: comes with the consent dialog
+    return "@1115";
 }
 
 std::string DifferenceManager::privacyStringKey() {
     switch (appTag()) {
-    case eAppTag::cn_oppo: return "@1123"; // unchecked: comes with the consent dialog
-    case eAppTag::cn_ios: return "@1124"; // unchecked: comes with the consent dialog
-    default: return "@1114"; // unchecked: comes with the consent dialog
+    case eAppTag::cn_oppo: return "@1123";
+    case eAppTag::cn_ios: return "@1124";
+    default: return "@1114";
     }
 }
 
