@@ -11,7 +11,11 @@ namespace {
 struct State {
     SettingValues values;
     SettingKeys unsavedKeys;
+    // Empty while the settings are meant to live in memory only.
+    std::filesystem::path file;
+    // None while the file is out of reach.
     std::optional<SettingsDatabase> database;
+    bool hasMissedEarlierSave = false;
 };
 
 State sState;
@@ -30,11 +34,12 @@ void Set(std::string_view key, SettingValue value) {
     sState.unsavedKeys.emplace(key);
 }
 
-void Load(const std::filesystem::path& file) {
-    SettingsDatabase database(file);
-    sState.values = database.ReadAll();
-    sState.database = std::move(database);
-}
+struct Loaded {
+    explicit Loaded(const std::filesystem::path& file) : database(file), values(database.ReadAll()) {}
+
+    SettingsDatabase database;
+    SettingValues values;
+};
 
 // The write-ahead log holds the latest saves, so it goes where the database goes.
 void SetAsideWithLog(const std::filesystem::path& file) {
@@ -46,26 +51,45 @@ void SetAsideWithLog(const std::filesystem::path& file) {
         std::filesystem::rename(file.string() + suffix, aside->string() + suffix, ignored);
 }
 
-void LoadOrBeginAfresh(const std::filesystem::path& file) {
+Loaded LoadOrBeginAfresh(const std::filesystem::path& file) {
     try {
-        Load(file);
+        return Loaded(file);
     } catch (const SettingsDatabase::Error& error) {
         if (!error.IsDamage())
             throw;
         SetAsideWithLog(file);
-        Load(file);
+        return Loaded(file);
     }
+}
+
+// The game has begun as for a new player, so its values must not go over a save that was only out of reach.
+bool OpenLate() {
+    if (sState.hasMissedEarlierSave)
+        return false;
+    try {
+        Loaded loaded = LoadOrBeginAfresh(sState.file);
+        sState.hasMissedEarlierSave = !loaded.values.empty();
+        if (sState.hasMissedEarlierSave)
+            Log::Error("{} holds an earlier save, which is kept for the next start", sState.file.string());
+        else
+            sState.database = std::move(loaded.database);
+    } catch (const SettingsDatabase::Error&) {
+        // The start has reported it already.
+    }
+    return sState.database.has_value();
 }
 
 } // namespace
 
 void Settings::Open(const std::filesystem::path& file) {
     Close();
+    sState.file = file;
     try {
-        LoadOrBeginAfresh(file);
+        Loaded loaded = LoadOrBeginAfresh(file);
+        sState.values = std::move(loaded.values);
+        sState.database = std::move(loaded.database);
     } catch (const SettingsDatabase::Error& error) {
-        // No second try later: it would write a new player's values over a save that was only out of reach.
-        Log::Error("Cannot open {}, so settings will not be saved: {}", file.string(), error.what());
+        Log::Error("Cannot open {}, so settings are not saved for now: {}", file.string(), error.what());
     }
 }
 
@@ -121,9 +145,12 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
+    if (sState.file.empty() || sState.unsavedKeys.empty())
+        return true;
+    if (!sState.database && !OpenLate())
+        return false;
     try {
-        if (sState.database && !sState.unsavedKeys.empty())
-            sState.database->Write(sState.unsavedKeys, sState.values);
+        sState.database->Write(sState.unsavedKeys, sState.values);
     } catch (const SettingsDatabase::Error& error) {
         Log::Error("Cannot save the settings: {}", error.what());
         return false;

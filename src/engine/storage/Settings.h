@@ -9,7 +9,8 @@
 class Settings {
 public:
     // Forgets what is in memory and reads this database. A damaged one is set aside and a fresh one begun. Until a
-    // database is open, as in most tests, the settings live in memory only.
+    // database is open, as in most tests, the settings live in memory only. A database that is out of reach is tried
+    // again at each save, and taken up unless it turns out to hold an earlier save.
     static void Open(const std::filesystem::path& file);
     // Saves, lets go of the database and forgets everything.
     static void Close();

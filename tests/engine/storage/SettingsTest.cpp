@@ -129,13 +129,29 @@ TEST_F(SettingsTest, ADamagedDatabaseIsSetAsideAndAFreshOneBegun) {
     }
 }
 
-TEST_F(SettingsTest, AFullDiskAtTheStartIsNotTakenForDamage) {
+TEST_F(SettingsTest, ASaveThatWasOutOfReachAtTheStartIsNeitherSetAsideNorOverwritten) {
     Settings::SetInt("Coin", 100);
     Settings::Close();
     {
         const FullDisk fullDisk;
         Restart();
     }
+    Settings::SetInt("Coin", 5);
+    EXPECT_FALSE(Settings::Save());
     Restart();
     EXPECT_EQ(Settings::GetInt("Coin"), 100);
+}
+
+TEST_F(SettingsTest, ANewPlayersProgressIsSavedOnceTheDatabaseComesWithinReach) {
+    Settings::Close();
+    fs::remove_all(mFile.parent_path());
+    {
+        const FullDisk fullDisk;
+        Restart();
+        Settings::SetInt("Coin", 5);
+        EXPECT_FALSE(Settings::Save());
+    }
+    EXPECT_TRUE(Settings::Save());
+    CrashAndRestart();
+    EXPECT_EQ(Settings::GetInt("Coin"), 5);
 }
