@@ -23,9 +23,12 @@ Recording RunEffects(const Workshop& workshop, int line, const std::string& inpu
                                        fmt::format("--channels={}", Recording::kChannels), file});
     command.insert(command.end(), effects.begin(), effects.end());
     // A synth that is given no length would fill the disk.
-    command.insert(command.end(), {"trim", "0", fmt::format("{}", kLongestSeconds)});
+    command.insert(command.end(), {"trim", "0", fmt::format("{}", kLongestSeconds + 1)});
     workshop.Run(command, line);
-    return Recording(workshop.ReadSamples(output));
+    Recording recording(workshop.ReadSamples(output));
+    if (recording.Samples().size() > kLongestSeconds * Recording::kSampleRate * Recording::kChannels)
+        workshop.Fail(line, fmt::format("this lasts longer than {} s; a synth needs a length", kLongestSeconds));
+    return recording;
 }
 
 double StartTime(const Workshop& workshop, int line, const std::string& word) {
