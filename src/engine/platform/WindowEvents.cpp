@@ -21,7 +21,8 @@ std::optional<PointerButton> ButtonOf(const SDL_MouseButtonEvent& event) {
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
     // A laptop's touch pad may report its fingers too, but it is the mouse that they move.
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
         return;
     const Vec2 point = Screen::FromWindowFraction({event.x, event.y});
     const PointerId finger = PointerId::Touch(event.fingerId);

@@ -1,5 +1,7 @@
 #include "engine/animation/BoneFollower.h"
 #include "engine/animation/SkeletonGraphic.h"
+#include "engine/render/materials/Material.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Blueprint.h"
 #include "support/PixelTest.h"
 
@@ -107,7 +109,91 @@ TEST_F(SkeletonTest, MissingBonesAndPicturesAreReportedWithTheirLine) {
                                           HasSubstr("Broken.skeleton:4: there is no bone \"c\"")));
 }
 
+struct Listener : Behaviour {
+    Listener() {
+        Answer("Hear", [this](std::string_view word) { onHear(word); });
+    }
+
+    Delegate<void(std::string_view)> onHear;
+};
+
+// Notes events by their argument, and completions by their track.
+class SkeletonTrackTest : public EngineTest {
+protected:
+    SkeletonTrackTest() {
+        AddResource("Arm.skeleton", R"(<skeleton mix="0">
+            <bone name="arm"><bone name="hand" pos="100,0"/></bone>
+            <animation name="lift" length="1"><key bone="arm" rotation="90" offset="5,0"/></animation>
+            <animation name="point" length=".5"><key bone="arm" rotation="180"/></animation>
+            <animation name="free" length=".5"/>
+            <animation name="clap" length=".1">
+              <event at="0" call="Hear" argument="a"/>
+              <event at=".05" call="Hear" argument="b"/>
+              <event call="Hear" argument="c"/>
+            </animation>
+        </skeleton>)");
+        mArm = Build(R"(<node name="Arm"><SkeletonGraphic skeleton="Arm"/></node>)");
+        mView = mArm->Get<SkeletonGraphic>();
+        mView->onComplete += [this](const TrackEntry& entry) { mHeard += std::to_string(entry.track); };
+        mArm->Add<Listener>()->onHear += [this](std::string_view word) { mHeard += word; };
+    }
+
+    Vec2 Hand() const { return mView->BonePlacement("hand")->origin; }
+
+    Ref<Node> mArm;
+    Ref<SkeletonGraphic> mView;
+    std::string mHeard;
+};
+
+TEST_F(SkeletonTrackTest, ALaterTrackWinsOnlyWhatItKeysAndKeepsItsOwnQueue) {
+    mView->SetAnimation(3, "point", false);
+    mView->QueueAnimation(3, "free", false);
+    mView->SetAnimation(0, "lift", true);
+    RunSeconds(0.25);
+    EXPECT_THAT(Hand(), IsNear({-95, 0}));
+    RunSeconds(0.5);
+    EXPECT_THAT(Hand(), IsNear({5, 100}));
+    RunSeconds(1.5);
+    EXPECT_EQ(mHeard, "3030");
+}
+
+TEST_F(SkeletonTrackTest, EventsComeOnceARoundAndInOrderAtAnyFrameRate) {
+    for (const int frames : {1, 32}) {
+        mView->SetAnimation(0, "clap", true);
+        for (int frame = 0; frame < frames; ++frame)
+            mEngine->RunFrame(0.27 / frames);
+        EXPECT_EQ(std::exchange(mHeard, {}), "abc0abc0ab") << frames;
+    }
+}
+
+TEST_F(SkeletonTrackTest, NothingFollowsAnEventThatDestroysTheNode) {
+    mArm->Get<Listener>()->onHear += [this](std::string_view word) {
+        if (word == "b")
+            mArm->DestroyNow();
+    };
+    mView->SetAnimation(0, "clap", true);
+    mView->SetAnimation(1, "clap", true);
+    mEngine->RunFrame(0.3);
+    EXPECT_EQ(mHeard, "ab");
+}
+
 using SkeletonPixelTest = PixelTest;
+
+TEST_F(SkeletonPixelTest, AReplacedMaterialDrawsAllPicturesUntilItIsTakenOff) {
+    const auto view = BuildOnCanvas(R"(<node name="Plant"><SkeletonGraphic skeleton="Test/Skeleton/Plant"/></node>)")
+                          ->GetBelow<SkeletonGraphic>();
+    view->SetSkin("sweet");
+    view->SetMaterial(Resources::Load<Material>("UI/Materials/gray"));
+    DrawFrame();
+    for (const Pixel pixel : {PixelAt(0, 170), PixelAt(0, 125)}) {
+        EXPECT_GT(pixel.g, 100);
+        EXPECT_THAT(pixel, LooksLike({pixel.g, pixel.g, pixel.g, 255}));
+    }
+
+    view->SetMaterial(nullptr);
+    DrawFrame();
+    EXPECT_THAT(PixelAt(0, 170), LooksLike({0xFF, 0x8F, 0xB1, 255}));
+}
 
 TEST_F(SkeletonPixelTest, ASkinSwapsAndTintsPicturesInPlace) {
     // The node itself is off screen and has no size; only the flower's head reaches in.

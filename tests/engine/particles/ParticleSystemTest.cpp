@@ -61,4 +61,44 @@ TEST_F(ParticleSystemTest, SettingsThatWouldHangAreRefused) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("above zero")));
 }
 
+using ParticlePixelTest = PixelTest;
+
+// One dot that stands still, solid within a radius of some 120 units.
+std::string Dot(std::string_view place, std::string_view settings) {
+    return fmt::format("<node name='fx' {}><ParticleSystem sprites='fx_dot' burst='1' speed='0' life='9' size='400' "
+                       "alphaOverLife='1' {}/></node>",
+                       place, settings);
+}
+
+TEST_F(ParticlePixelTest, CoverOrAddLightInTheDrawCallOfTheImagesAround) {
+    const std::string red = "<node name='Red' size='2000'><Image sprite='fx_dot' color='#FF0000'/></node>";
+    const Ref<Node> alone = BuildOnCanvas(red);
+    DrawFrame();
+    const int callsWithoutParticles = Renderer::DrawCallCount();
+    alone->DestroyNow();
+
+    BuildOnCanvas(red + Dot("pos='0,300'", "colors='#00FF00'") +
+                  Dot("pos='0,-300'", "colors='#00FF00' additive='true'") +
+                  "<node name='After' pos='0,-380' size='40'><Image sprite='fx_dot' color='#0000FF'/></node>");
+    DrawFrame();
+    EXPECT_THAT(PixelAt(0, 300), LooksLike({0, 255, 0, 255}));
+    EXPECT_THAT(PixelAt(0, -300), LooksLike({255, 255, 0, 255}));
+    EXPECT_THAT(PixelAt(0, -380), LooksLike({0, 0, 255, 255})) << "the next image covers again";
+    EXPECT_EQ(Renderer::DrawCallCount(), callsWithoutParticles);
+}
+
+TEST_F(ParticlePixelTest, KeepTheirOwnSortingOrderAndStayWithinTheirMask) {
+    for (const char* mask : {"<RectMask/>", "<Image/><Mask showGraphic='false'/>"}) {
+        const Ref<Node> canvas =
+            BuildOnCanvas(fmt::format("<node name='Window' size='100,900'>{}{}{}</node>"
+                                      "<node name='Lid' size='700,1000'><Image color='#FF0000'/></node>",
+                                      mask, Dot("pos='0,250'", "order='1'"), Dot("pos='0,-250'", "")));
+        DrawFrame();
+        EXPECT_THAT(PixelAt(45, 250), LooksLike({255, 255, 255, 255})) << mask;
+        EXPECT_THAT(PixelAt(55, 250), LooksLike({255, 0, 0, 255})) << mask;
+        EXPECT_THAT(PixelAt(0, -250), LooksLike({255, 0, 0, 255})) << mask;
+        canvas->DestroyNow();
+    }
+}
+
 } // namespace
