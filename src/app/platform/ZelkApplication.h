@@ -172,6 +172,7 @@ protected:
     // By exact name; none for any other text.
     static Channel ChannelNamed(std::string_view name);
     static std::string_view NameOf(AdsType type);
+    void AcceptRemoteParams(std::string_view reply);
 
 private:
     void AnswerHostCallbacks();
@@ -182,7 +183,6 @@ private:
 
     Routine FetchRemoteParams();
     void RetryRemoteParams();
-    void AcceptRemoteParams(std::string_view reply);
     const nlohmann::ordered_json& RemoteValue(std::string_view key) const;
     Routine ReportPackage();
 

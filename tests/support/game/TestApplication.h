@@ -43,6 +43,8 @@ public:
     void FinishAdvert(bool isRewarded = true);
     std::vector<AnalyticsEvent> EventsNamed(std::string_view name) const;
 
+    // Takes a remote configuration as if the server had sent it.
+    using GameApplication::AcceptRemoteParams;
     using GameApplication::AnalyticsCustom;
     using GameApplication::ShowBanner;
     using GameApplication::ShowInterstitialAd;
