@@ -69,7 +69,10 @@ public:
 
     void AddLocalNotification(const std::string& text, float wait) override { reminders.push_back({text, wait}); }
     void ClearAllLocalNotifications() override { reminders.clear(); }
-    void TapticImpact(TapticImpactType type) override { impacts.push_back(type); }
+    void TapticImpact(TapticImpactType type) override {
+        if (IsTapticImpactOpened())
+            impacts.push_back(type);
+    }
     bool NeedRequestAppTrackingTransparencyAuthorization(bool) override { return needsTrackingConsent; }
 
 private:
