@@ -73,6 +73,8 @@ void SplashNode::OnTriggerATTRequest() {
 }
 
 void SplashNode::OnSplashCompleted() {
+    Tween::Fade(*ccHealthTipsNode_CanvasGroup, 0, kFadeSeconds);
+    Tween::Fade(*ccATT_CanvasGroup, 0, kFadeSeconds);
     if (DifferenceManager::showPrivacyAgree())
         MessageAgree::Create(GlobalDefinition::GetText(DifferenceManager::privacyStringKey()), ccCanvas, onCompleted);
     else
