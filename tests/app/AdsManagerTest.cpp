@@ -37,7 +37,7 @@ protected:
         Settings::SetInt(fmt::format("{}_{}{}", ABTestManager::abtValue(), tag, today), times);
     }
 
-    static std::string Toast() { return Find("tips")->GetBelow<Text>()->GetText(); }
+    static std::string Toast() { return Find("Tips")->GetBelow<Text>()->GetText(); }
 
     std::vector<bool> mResults;
 };

@@ -68,6 +68,10 @@ TEST_F(SplashNodeTest, TheTermsScrollToTheirEndAndDisagreeingQuits) {
     const Ref<Text> terms = Find("MessageAgree")->Find("Text")->Get<Text>();
     EXPECT_GT(terms->GetNode().Size().y, Find("Viewport")->Size().y);
     EXPECT_FALSE(terms->Overflows());
+    EXPECT_TRUE(Find("More"));
+    mFinger.Drag(Find("Viewport"), {384, 1270});
+    RunSeconds(1);
+    EXPECT_FALSE(Find("More"));
 
     mFinger.Tap(Find("disagree"));
     EXPECT_TRUE(App::IsQuitRequested());

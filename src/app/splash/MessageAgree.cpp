@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kAgreedKey = "MessageAgree_agreed";
 constexpr float kRoomAroundText = 100;
+// The share of the terms that may still lie below the window when the arrow goes.
+constexpr float kNearlyAtEnd = 0.1f;
 
 } // namespace
 
@@ -35,6 +37,7 @@ void MessageAgree::SetAgreed(bool hasAgreed) {
 
 void MessageAgree::OnCreated() {
     GlobalDefinition::FillTextNodes(GetNode());
+    ccScrollView_ScrollRect->onValueChanged += {this, &MessageAgree::OnScrolled};
     ccconfirm_CustomButton->onClick += {this, &MessageAgree::OnClickConfirm};
     ccdisagree_CustomButton->onClick += {this, &MessageAgree::OnClickDisagreeAndQuit};
 }
@@ -42,6 +45,10 @@ void MessageAgree::OnCreated() {
 void MessageAgree::SetContent(const std::string& description) {
     ccText_Text->SetText(description);
     ccContent->SetSize({ccContent->Size().x, ccText_Text->PreferredHeight() + kRoomAroundText});
+}
+
+void MessageAgree::OnScrolled(Vec2 position) {
+    ccMore->SetActive(position.y > kNearlyAtEnd);
 }
 
 void MessageAgree::OnClickConfirm() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binding.h"
 #include "engine/text/Text.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/input/CustomButton.h"
 
 // Asks for consent to the privacy terms, at every start until it has been given. Refusing ends the game.
@@ -19,9 +20,12 @@ public:
     void SetContent(const std::string& description);
 
 private:
+    void OnScrolled(Vec2 position);
     void OnClickConfirm();
     void OnClickDisagreeAndQuit();
 
+    Binding<ScrollRect> ccScrollView_ScrollRect{this, "ScrollView"};
+    Binding<Node> ccMore{this, "More"};
     Binding<Node> ccContent{this, "Content"};
     Binding<Text> ccText_Text{this, "Text"};
     Binding<GameFramework::CustomButton> ccconfirm_CustomButton{this, "confirm"};

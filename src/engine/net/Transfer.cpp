@@ -13,6 +13,7 @@ std::unique_ptr<Transfer> Transfer::Start(WebRequest& request) {
     if (!curl)
         return nullptr;
     std::unique_ptr<Transfer> transfer(new Transfer(*curl, request));
+    transfer->PreferCertificateFolder();
     const bool hasStarted = transfer->SetLimits() && transfer->SetMessage() &&
                             curl->multiAdd(transfer->mMulti.get(), transfer->mEasy) == CURLM_OK;
     return hasStarted ? std::move(transfer) : nullptr;
@@ -40,6 +41,15 @@ bool Transfer::SetLimits() {
            Set(CURLOPT_FOLLOWLOCATION, 1L) && Set(CURLOPT_MAXREDIRS, kMaxRedirects) && Set(CURLOPT_NOSIGNAL, 1L) &&
            Set(CURLOPT_SSL_VERIFYPEER, 1L) && Set(CURLOPT_SSL_VERIFYHOST, 2L) &&
            Set(CURLOPT_TIMEOUT_MS, static_cast<long>(mRequest.timeLimit.count()));
+}
+
+// The system's bundle of trusted certificates would be parsed whole, in the middle of a frame. From its folder of them
+// only the one that is needed is read.
+void Transfer::PreferCertificateFolder() {
+    const char* folder = nullptr;
+    mCurl.easyGetInfo(mEasy, CURLINFO_CAPATH, &folder);
+    if (folder)
+        Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
 }
 
 bool Transfer::SetMessage() {

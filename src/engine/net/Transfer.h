@@ -27,6 +27,7 @@ private:
         return mCurl.easySetOption(mEasy, option, value) == CURLE_OK;
     }
     bool SetLimits();
+    void PreferCertificateFolder();
     bool SetMessage();
     void End(CURLcode result);
 
