@@ -8,7 +8,6 @@
 #include "data/items/ItemBagElement.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkBehaviourTypes.h"
-#include "hub/MainScene.h"
 #include "hub/common/ConfirmTipDialog.h"
 #include "hub/common/GetCoinTipContainer.h"
 #include "hub/common/GetTipContainer.h"
@@ -20,6 +19,12 @@
 #include "hub/widgets/GameMenuUI.h"
 #include "hub/widgets/GameStepTitle.h"
 #include "hub/widgets/SelectionBar.h"
+#include "hub/common/ConfirmTipDialog.h"
+#include "hub/common/GetTipContainer.h"
+#include "hub/meadow/MainMenuUI.h"
+#include "hub/meadow/MainScene.h"
+#include "hub/meadow/MainSceneBuilding.h"
+#include "hub/meadow/StayOnScreen.h"
 
 void RegisterGameBehaviours() {
     GameFramework::RegisterFrameworkBehaviours();
@@ -45,5 +50,8 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<GameApplication>("GameApplication");
     BehaviourTypes::Register<SplashNode>("SplashNode");
 
+    BehaviourTypes::Register<MainMenuUI>("MainMenuUI");
     BehaviourTypes::Register<MainScene>("MainScene");
+    BehaviourTypes::Register<MainSceneBuilding>("MainSceneBuilding");
+    BehaviourTypes::Register<StayOnScreen>("StayOnScreen");
 }
