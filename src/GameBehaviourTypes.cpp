@@ -3,6 +3,12 @@
 #include "app/GameApplication.h"
 #include "app/splash/SplashNode.h"
 #include "character/CharacterUi.h"
+#include "character/dressup/DressUpContainer.h"
+#include "character/dressup/DressUpMenuUI.h"
+#include "character/dressup/DressUpScene.h"
+#include "character/dressup/DressUpScrollItem.h"
+#include "character/dressup/DressUpTypeScrollItem.h"
+#include "character/dressup/FairyGrowupUIPanel.h"
 #include "data/guide/GuideLayer.h"
 #include "data/guide/GuidePostEvent.h"
 #include "data/items/ItemBagElement.h"
@@ -47,6 +53,12 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<GetCoinTipContainer>("GetCoinTipContainer");
     BehaviourTypes::Register<NotEnoughTipDialog>("NotEnoughTipDialog");
     BehaviourTypes::Register<CharacterUi>("CharacterUi");
+    BehaviourTypes::Register<DressUpContainer>("DressUpContainer");
+    BehaviourTypes::Register<DressUpMenuUI>("DressUpMenuUI");
+    BehaviourTypes::Register<DressUpScene>("DressUpScene");
+    BehaviourTypes::Register<DressUpScrollItem>("DressUpScrollItem");
+    BehaviourTypes::Register<DressUpTypeScrollItem>("DressUpTypeScrollItem");
+    BehaviourTypes::Register<FairyGrowupUIPanel>("FairyGrowupUIPanel");
     BehaviourTypes::Register<GameApplication>("GameApplication");
     BehaviourTypes::Register<SplashNode>("SplashNode");
 

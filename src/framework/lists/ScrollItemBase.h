@@ -66,6 +66,7 @@ public:
     // By the alpha of the node's canvas group, or else of its image, so that the node stays active.
     static void HideElement(Ref<Node> elementObj);
     static void ShowElement(Ref<Node> elementObj);
+    static void SetElementShown(Ref<Node> node, bool isShown) { isShown ? ShowElement(node) : HideElement(node); }
 
     void Read(Attributes& in) override;
 

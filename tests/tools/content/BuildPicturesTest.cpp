@@ -103,6 +103,15 @@ TEST_F(BuildPicturesTest, FollowsReferencesThroughSharedShapesStylesAndOtherPict
     EXPECT_EQ(Find("outer").At(25, 5), kGreen);
 }
 
+TEST_F(BuildPicturesTest, APictureFromAnotherFolderBringsItsSharedShapes) {
+    PutSvg("g/g.defs.svg", "", R"(<defs><rect id="stem" width="10" height="20" fill="#0F0"/></defs>)");
+    PutSvg("g/inner.svg", kViewBox, R"(<use href="#stem"/>)");
+    PutSvg("f/outer.svg", kViewBox, R"(<picture name="inner"/>)");
+    ASSERT_THAT(RunBuild(), IsEmpty());
+
+    EXPECT_EQ(Find("outer").At(5, 5), kGreen);
+}
+
 TEST_F(BuildPicturesTest, CutsIconsFromLayersOfOneFrame) {
     PutSvg("f/UI/DressUp/head.svg", R"(viewBox="0 0 600 900")",
            R"(<rect x="100" y="100" width="200" height="100" fill="#F00"/>)");

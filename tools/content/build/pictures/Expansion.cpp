@@ -101,8 +101,17 @@ private:
             throw SourceError(from.Where(), "the picture \"{}\" would contain itself", other.Origin().Name());
         group.set_name("g");
         group.remove_attribute("name");
+        BorrowSharedDefsOf(other);
         CopyChildren(other, other.Root(), group);
         mOpenPictures.erase(&other);
+    }
+
+    // They come last, so they only fill in what this picture's own shared files lack.
+    void BorrowSharedDefsOf(const SvgFile& other) {
+        for (const SharedDefs* defs : mLibrary.SharedWith(other)) {
+            if (std::ranges::find(mShared, defs) == mShared.end())
+                mShared.push_back(defs);
+        }
     }
 
     void CopyStyle(const SvgSpot& from, pugi::xml_node to) {

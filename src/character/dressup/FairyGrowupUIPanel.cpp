@@ -1,0 +1,47 @@
+#include "character/dressup/FairyGrowupUIPanel.h"
+
+#include "app/AdsManager.h"
+#include "data/GlobalDefinition.h"
+#include "framework/panels/UIPanelManager.h"
+#include "framework/sound/SampleSound2D.h"
+#include "framework/utils/ActionHelper.h"
+#include "framework/utils/UiAtlas.h"
+#include "framework/utils/ZelkUtils.h"
+
+using namespace GameFramework;
+
+namespace {
+
+constexpr int kFairyCount = 4;
+constexpr auto kRevealSound = "2018";
+
+} // namespace
+
+void FairyGrowupUIPanel::PreShow(const Args&) {
+    GlobalDefinition::FillTextNodes(GetNode());
+    const std::string picture = fmt::format("grow_{}", sFairyRoleIndex % kFairyCount);
+    ccIconGray_Image->SetSprite(UiAtlas::GetSprite(UiAtlas::AtlasType::Game, picture));
+    ccGrowUp_CustomButton->onClick = {this, &FairyGrowupUIPanel::OnClickGrowUp};
+    ccClose_CustomButton->onClick = {this, &FairyGrowupUIPanel::OnClose};
+    ActionHelper::PlayIntenseBreathAction(ccGrowUp_CustomButton->GetNode());
+}
+
+// The picture is the whole reward, so a fairy who was never seen is offered again.
+void FairyGrowupUIPanel::OnClickGrowUp() {
+    AdsManager::PlayRewardsVideoAds(eAdsTag::reward_fairy_growup, [panel = Ref(this)](bool watched) {
+        if (watched && panel)
+            panel->Reveal();
+    });
+}
+
+void FairyGrowupUIPanel::Reveal() {
+    SampleSound2D::PlayEffect(kRevealSound);
+    ZelkUtils::Instantiate("Effect/unlockall", ccIconGray_Image->GetNode());
+    ccGrowUp_CustomButton->GetNode().SetActive(false);
+    ccIconGray_Image->SetMaterial(nullptr);
+    ++sFairyRoleIndex;
+}
+
+void FairyGrowupUIPanel::OnClose() {
+    UIPanelManager::Instance().HideUIPanel(this);
+}

@@ -1,0 +1,171 @@
+#include "character/dressup/DressUpScene.h"
+
+#include "character/dressup/DressUpContainer.h"
+#include "data/GlobalDefinition.h"
+#include "framework/core/EventManager.h"
+#include "framework/panels/UIPanelManager.h"
+#include "support/game/GameTest.h"
+
+using namespace GameFramework;
+using testing::Each, testing::ElementsAre;
+using enum DressUpScrollItemState;
+
+namespace {
+
+class DressUpSceneTest : public GameTest {
+protected:
+    void Enter() {
+        EnterScene("DressUpScene");
+        RunSeconds(1.5);
+    }
+    void Tap(std::string_view name) {
+        mFinger.Tap(Find(name));
+        RunSeconds(0.5);
+    }
+
+    static Ref<Node> Panel() { return Find("DressUpContainer"); }
+    static DressUpScrollItemState StateOf(std::string_view key) {
+        return Panel()->Find(key)->Get<DressUpScrollItem>()->GetState();
+    }
+    static std::string Dress() {
+        return Find("CharacterUi")->Get<CharacterUi>()->dressUpTemplateMap().at("Dress")->key;
+    }
+    static bool IsShopOpen() { return UIPanelManager::Instance().IsUiShow("ShopUIPanel"); }
+};
+
+TEST_F(DressUpSceneTest, TheTicksFollowWhatSheWearsAcrossTheLists) {
+    ItemManager::Unlock("dress_wraprobe");
+    Enter();
+    EXPECT_EQ(StateOf("dress_tulip"), Selected);
+    Panel()->Get<DressUpContainer>()->OnTypeScrollItemClick(
+        *Find("TypeContent")->FindChild("Jacket")->Get<ScrollItemBase>());
+    RunFrames();
+    Tap("jacket_leaf");
+    EXPECT_EQ(StateOf("jacket_leaf"), Selected);
+
+    mFinger.Tap(Find("TypeContent")->FindChild("Dress"));
+    Tap("dress_wraprobe");
+    EXPECT_EQ(Dress(), "dress_wraprobe");
+    EXPECT_EQ(StateOf("dress_tulip"), Normal);
+    EXPECT_EQ(StateOf("jacket_leaf"), Normal);
+
+    Tap("dress_wraprobe");
+    EXPECT_EQ(Dress(), "dress_tulip");
+    EXPECT_EQ(StateOf("dress_wraprobe"), Normal);
+}
+
+TEST_F(DressUpSceneTest, ATileTakesATapInItsCorner) {
+    Enter();
+    const Ref<Node> tile = Find("dress_sundress");
+    const Vec2 toNextRow = Finger::Place(Find("dress_tutu")).point - Finger::Place(tile).point;
+    mFinger.Tap(Finger::Place(tile).point + Vec2(0.45f * toNextRow.y));
+    EXPECT_EQ(Dress(), "dress_sundress");
+}
+
+TEST_F(DressUpSceneTest, ScrollingKeepsTheTilesAndPutsNothingOn) {
+    Enter();
+    const Ref<Node> tile = Find("dress_tunic");
+    const std::vector<Ref<Node>> tiles = tile->Parent()->ChildRefs();
+    const Vec2 iconPlace = tile->Find("Icon")->LocalPosition();
+
+    mFinger.Drag(tile, Find("TypeScrollView"));
+    RunSeconds(2);
+    EXPECT_GT(tile->Parent()->AnchoredPosition().y, 100);
+    EXPECT_EQ(tile->Parent()->ChildRefs(), tiles);
+    EXPECT_THAT(tile->Find("Icon")->LocalPosition(), IsNear(iconPlace));
+    EXPECT_EQ(StateOf("dress_tunic"), Coin);
+}
+
+TEST_F(DressUpSceneTest, AnUnlockElsewhereOpensTheTileAndLeavesTheTicks) {
+    Enter();
+    ItemManager::Unlock("dress_rose");
+    ItemManager::Unlock("hat_tiara");
+    EventManager::Instance().OnEvent("UnlockDressContainerItem", {DressUpTemplate::Tem("dress_rose")});
+    EXPECT_EQ(StateOf("dress_rose"), Normal);
+    EXPECT_EQ(StateOf("hat_tiara"), Ads);
+
+    EventManager::Instance().OnEvent("UnlockDressContainerItem");
+    EXPECT_EQ(StateOf("hat_tiara"), Normal);
+    EXPECT_EQ(StateOf("dress_tulip"), Selected);
+}
+
+TEST_F(DressUpSceneTest, OnlyReturnSavesAndItDoesSoAtOnce) {
+    Enter();
+    Tap("dress_sundress");
+    Restart();
+    Enter();
+    EXPECT_EQ(Dress(), "dress_tulip");
+
+    UIPanelManager::Instance().DestroyUI("ShopUIPanel", true);
+    RunFrames();
+    Tap("dress_spotted");
+    Tap("Return");
+    Restart();
+    Enter();
+    EXPECT_EQ(Dress(), "dress_spotted");
+}
+
+TEST_F(DressUpSceneTest, TheShopIsOfferedOnEverySecondVisitUntilItsOutfitsAreWon) {
+    const auto offersInFourVisits = [this] {
+        std::vector<bool> offers;
+        for (int visit = 0; visit < 4; ++visit) {
+            Enter();
+            offers.push_back(IsShopOpen());
+        }
+        return offers;
+    };
+    EXPECT_THAT(offersInFourVisits(), ElementsAre(false, true, false, true));
+    ItemManager::Unlock("shop004");
+    ItemManager::Unlock("shop005");
+    EXPECT_THAT(offersInFourVisits(), Each(false));
+}
+
+TEST_F(DressUpSceneTest, TheArrowLowersThePanelAndATapOnNothingRaisesIt) {
+    Enter();
+    EXPECT_FLOAT_EQ(Panel()->AnchoredPosition().y, 588);
+    Tap("Arrow");
+    EXPECT_FLOAT_EQ(Panel()->AnchoredPosition().y, 230);
+    EXPECT_THAT(Find("ImportantNode")->Scale(), IsNear(Vec2(1.2f)));
+    Tap("CharacterUIRoot");
+    EXPECT_FLOAT_EQ(Panel()->AnchoredPosition().y, 588);
+
+    EXPECT_FALSE(Find("LeftBtn"));
+    Tap("RightBtn");
+    EXPECT_TRUE(Find("LeftBtn"));
+    EXPECT_FALSE(Find("RightBtn"));
+}
+
+TEST_F(DressUpSceneTest, OnlyAWatchedAdvertRevealsTheGrownFairyAndMovesOnToTheNext) {
+    const auto portrait = [] { return Find("IconGray")->Get<Image>(); };
+    const auto watch = [this] { mFinger.Tap(Find("FairyGrowupUIPanel")->Find("GrowUp")); };
+    Enter();
+    Tap("GrowUp");
+    const std::string first = portrait()->GetSprite()->name;
+
+    mApp->adverts = TestApplication::Adverts::Interrupted;
+    watch();
+    RunSeconds(1);
+    EXPECT_TRUE(portrait()->GetMaterial());
+    mApp->adverts = TestApplication::Adverts::Rewarding;
+    watch();
+    RunSeconds(1);
+    EXPECT_FALSE(portrait()->GetMaterial());
+
+    Tap("Close");
+    Tap("GrowUp");
+    EXPECT_TRUE(portrait()->GetMaterial());
+    EXPECT_NE(portrait()->GetSprite()->name, first);
+}
+
+TEST_F(DressUpSceneTest, EnteringLoadsNoBackgroundButHers) {
+    Enter();
+    for (const Row<DressUpTemplate>& piece : DressUpTemplate::Lis()) {
+        if (piece->DressUpType != DressUpType::Bg)
+            continue;
+        const std::weak_ptr sprite = Resources::Load<Sprite>("UI/Sprites/Bg/" + piece->Sprite);
+        Resources::ReleaseUnused();
+        EXPECT_EQ(!sprite.expired(), piece->key == "bg_boudoir") << piece->key;
+    }
+}
+
+} // namespace
