@@ -1,6 +1,7 @@
 #include "hub/settings/SettingElements.h"
 
 #include "app/GameApplication.h"
+#include "engine/storage/Settings.h"
 #include "framework/sound/SampleSound2D.h"
 
 using namespace GameFramework;
@@ -24,16 +25,19 @@ void SettingElements::OnCreated() {
 
 void SettingElements::OnVoiceToggle(bool isOn) {
     SampleSound2D::SetSoundEffectMute(!isOn);
+    Settings::Save();
     PlaySoundAndTapticImpact();
 }
 
 void SettingElements::OnMusicToggle(bool isOn) {
     SampleSound2D::SetBackgroundMute(!isOn);
+    Settings::Save();
     PlaySoundAndTapticImpact();
 }
 
 void SettingElements::OnTapticToggle(bool isOn) {
     GameApplication::Instance().SetTapticImpactOpened(isOn);
+    Settings::Save();
     PlaySoundAndTapticImpact();
 }
 
