@@ -1,5 +1,7 @@
 #include "hub/meadow/MeadowTest.h"
 
+#include "character/CharacterUi.h"
+#include "data/tables/DiyTables.h"
 #include "data/tables/HubTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Text.h"
@@ -105,4 +107,15 @@ TEST_F(MeadowTest, AThoughtStaysOnScreenWhenSheIsLeftBehind) {
         const float fromMiddle = std::abs(canvas->ToLocal(bubble->WorldPosition()).x);
         EXPECT_LE(fromMiddle + bubble->Size().x / 2, canvas->Size().x / 2);
     }
+}
+
+TEST_F(MeadowTest, ADressThatWaitsIsPutOnAndKept) {
+    SetRows<DiyTemplate>({"sailor||1|1|1|dress_sailor"});
+    GlobalDefinition::needWearDiyTemplate = DiyTemplate::Tem("sailor");
+    VisitWithoutTutorial();
+    EXPECT_FALSE(GlobalDefinition::needWearDiyTemplate);
+
+    Restart();
+    VisitWithoutTutorial();
+    EXPECT_TRUE(Find("CharacterUIRoot")->GetBelow<CharacterUi>()->IsDressUpItem("Dress", "dress_sailor"));
 }
