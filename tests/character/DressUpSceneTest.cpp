@@ -2,6 +2,7 @@
 
 #include "character/dressup/DressUpContainer.h"
 #include "data/GlobalDefinition.h"
+#include "data/tables/DiyTables.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "support/game/GameTest.h"
@@ -87,6 +88,15 @@ TEST_F(DressUpSceneTest, AnUnlockElsewhereOpensTheTileAndLeavesTheTicks) {
     EventManager::Instance().OnEvent("UnlockDressContainerItem");
     EXPECT_EQ(StateOf("hat_tiara"), Normal);
     EXPECT_EQ(StateOf("dress_tulip"), Selected);
+}
+
+TEST_F(DressUpSceneTest, ADressFromTheStudioIsPutOnAndTicked) {
+    RowReader painting = ConfigManager::SplitIntoRows("painting%^%%^%1%^%1%^%1%^%dress_spotted").front();
+    GlobalDefinition::needWearDiyTemplate = DiyTemplate::ReadRow(painting);
+    Enter();
+    EXPECT_EQ(Dress(), "dress_spotted");
+    EXPECT_EQ(StateOf("dress_spotted"), Selected);
+    EXPECT_FALSE(GlobalDefinition::needWearDiyTemplate);
 }
 
 TEST_F(DressUpSceneTest, OnlyReturnSavesAndItDoesSoAtOnce) {

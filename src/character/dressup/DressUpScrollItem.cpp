@@ -36,6 +36,7 @@ void DressUpScrollItem::RefreshState() {
     using enum DressUpScrollItemState;
     ccIcon_Image->SetRaycastTarget(true);
     SetElementShown(ccSelected, mCurState == Selected);
+    SetElementShown(ccTick, mCurState == Selected);
     SetElementShown(ccPrice, mCurState == Coin);
     SetElementShown(ccAds, mCurState == Ads);
     SetElementShown(ccTriggerEvent_Image->GetNode(), mCurState == TriggerEvent);

@@ -28,6 +28,7 @@ private:
 
     Binding<Image> ccIcon_Image{this, "Icon"};
     Binding<Node> ccSelected{this, "Selected"};
+    Binding<Node> ccTick{this, "Tick"};
     Binding<Node> ccPrice{this, "Price"};
     Binding<Text> ccPriceText_Text{this, "PriceText"};
     Binding<Node> ccAds{this, "Ads"};
