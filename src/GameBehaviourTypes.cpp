@@ -9,6 +9,9 @@
 #include "character/dressup/DressUpScrollItem.h"
 #include "character/dressup/DressUpTypeScrollItem.h"
 #include "character/dressup/FairyGrowupUIPanel.h"
+#include "daily/SigninPopupPanel.h"
+#include "daily/TurnTableAction.h"
+#include "daily/TurnTableUIPanel.h"
 #include "data/guide/GuideLayer.h"
 #include "data/guide/GuidePostEvent.h"
 #include "data/items/ItemBagElement.h"
@@ -39,6 +42,10 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<GuideLayer>("GuideLayer");
     BehaviourTypes::Register<GuidePostEvent>("GuidePostEvent");
     BehaviourTypes::Register<ItemBagElement>("ItemBagElement");
+
+    BehaviourTypes::Register<SigninPopupPanel>("SigninPopupPanel");
+    BehaviourTypes::Register<TurnTableAction>("TurnTableAction");
+    BehaviourTypes::Register<TurnTableUIPanel>("TurnTableUIPanel");
 
     BehaviourTypes::Register<CheatingBox>("CheatingBox");
     BehaviourTypes::Register<SettingElements>("SettingElements");

@@ -17,12 +17,16 @@ public:
 
 private:
     void OnClickSetting();
+    void OnClickSignin();
+    void OnClickTurnTable();
     void OnClickShop();
     void ShopTimeRefresh();
 
     ShopCountdown mShopCountdown;
 
     Binding<GameFramework::CustomButton> ccSetting_CustomButton{this, "Setting"};
+    Binding<GameFramework::CustomButton> ccSignin_CustomButton{this, "Signin"};
+    Binding<GameFramework::CustomButton> ccTurnTable_CustomButton{this, "TurnTable"};
     Binding<GameFramework::CustomButton> ccShop_CustomButton{this, "Shop"};
     Binding<Text> ccShopTime_Text{this, "ShopTime"};
     Binding<Node> ccGuide{this, "Guide"};

@@ -33,6 +33,7 @@ constexpr const char* kWearSound = "2014";
 constexpr float kMusicFadeSeconds = 1;
 constexpr int kHeroineSortingOrder = 1;
 constexpr int kEnteredFromBuilding = 0;
+constexpr const char* kCalendarOpenedByItself = "3";
 
 // Both the setting that remembers the request and its name in the analytics.
 constexpr const char* kRateDiy = "RateDiy";
@@ -65,6 +66,7 @@ void MainScene::OnFirstFrame() {
     AdsManager::ShowBanner();
     BeginThinkBubble();
     WearPaintedDress();
+    OfferDailyGift();
 
     ccBgContent->SetAnchoredPosition({mOriginBgContentX, 0});
     BeginWalk();
@@ -116,6 +118,15 @@ void MainScene::ShowRateDialog() {
         Settings::SetInt(kRateDiy, 1);
         StatisticTrackHelper::TrackRateTrigger(kRateDiy, isAccepted);
     });
+}
+
+// At most once in a run, so that the calendar does not greet her at every return.
+void MainScene::OfferDailyGift() {
+    const bool hasGiftsLeft = GlobalDefinition::signinTimes() < std::ssize(GlobalDefinition::signinTemplateList);
+    if (!IsTutorialOver() || !hasGiftsLeft || !GlobalDefinition::canSignin() || GlobalDefinition::isHaveShow)
+        return;
+    GlobalDefinition::isHaveShow = true;
+    UIPanelManager::Instance().ShowUIPanel("SigninPopupPanel", {kCalendarOpenedByItself});
 }
 
 void MainScene::ConnectBuildings() {

@@ -38,6 +38,7 @@ private:
     void CentreLandscape();
     void WearPaintedDress();
     void ShowRateDialog();
+    static void OfferDailyGift();
     void ConnectBuildings();
     void OnBuildingClick(const std::string& buildingName);
 
