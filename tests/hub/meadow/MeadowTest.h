@@ -11,7 +11,9 @@ class MeadowTest : public GameTest {
 protected:
     MeadowTest() { GlobalDefinition::IsMainSceneGuideTip = true; }
 
+    // The calendar would lie over the meadow, so it counts as seen.
     void VisitWithoutTutorial() {
+        GlobalDefinition::isHaveShow = true;
         Settings::SetInt("game_guide_enable", 0);
         EnterScene("MainScene");
     }
