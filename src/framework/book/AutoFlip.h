@@ -23,6 +23,7 @@ public:
     float TimeBetweenPages = 5;
     bool AutoStartFlip = true;
 
+    // Ignored at the ends and while the book is turning, which includes a page that falls back without OnFlip.
     void FlipRightPage() { PageFlipper::FlipPage(*ControledBook, PageFlipTime, FlipMode::RightToLeft); }
     void FlipLeftPage() { PageFlipper::FlipPage(*ControledBook, PageFlipTime, FlipMode::LeftToRight); }
 

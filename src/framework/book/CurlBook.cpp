@@ -93,8 +93,10 @@ void CurlBook::SizeParts() {
 }
 
 void CurlBook::SetCurrentPaper(int paper) {
-    if (paper == currentPaper || IsTurning())
+    if (paper == currentPaper)
         return;
+    if (IsTurning())
+        GiveUpTurn();
     currentPaper = std::max(StartFlippingPaper, std::min(paper, EndFlippingPaper + 1));
     UpdatePages();
 }
@@ -102,13 +104,15 @@ void CurlBook::SetCurrentPaper(int paper) {
 void CurlBook::UpdatePages() {
     for (const Paper& paper : papers) {
         for (const Ref<Node>& page : {paper.Front, paper.Back}) {
+            if (IsTurning() && (page == Left || page == Right))
+                continue;
             page->SetParent(BookPanel);
             BookUtility::HidePage(*page);
         }
     }
     // Each stack is laid from its top down. The paper that is being turned belongs to neither.
     const int count = static_cast<int>(papers.size());
-    const int previous = std::min(currentPaper - (pageDragging ? 2 : 1), count - 1);
+    const int previous = std::min(currentPaper - (IsTurning() ? 2 : 1), count - 1);
     const int depth = hasTransparentPages ? count : 1;
     for (int i = previous; i >= 0 && i > previous - depth; --i)
         LayPage(*papers[i].Back, *LeftPageTransform);

@@ -48,7 +48,7 @@ public:
     float flipMinDistance = -1;
 
     int CurrentPaper() const { return currentPaper; }
-    // At once, without OnFlip.
+    // At once, without OnFlip. A turn that is under way is given up.
     void SetCurrentPaper(int paper);
     void UpdatePages();
 
@@ -95,6 +95,7 @@ private:
     Fold Calc_T0_T1_Angle(Vec2 corner) const;
     void GlideTo(Vec2 corner, Callback arrive);
     void FallBack();
+    void GiveUpTurn();
     void EndTurn(bool isOnRight);
 
     Ref<Node> BookPanel;

@@ -34,6 +34,9 @@ void CurlBook::Grab(FlipMode direction) {
 }
 
 void CurlBook::Tick() {
+    // A book that was hidden under the finger has not heard it let go.
+    if (!Input::IsAnyPointerHeld())
+        OnMouseRelease();
     if (mFollowsPointer && interactable)
         Curl(mode, glm::mix(f, transformPointMousePosition(), std::min(kFollowRate * Time::Delta(), 1.f)));
 }
@@ -54,9 +57,9 @@ bool CurlBook::BeginTurn(FlipMode direction, Vec2 point) {
 
     pageDragging = true;
     currentPaper = turned + 1;
-    UpdatePages();
     Left = papers[turned].Front;
     Right = papers[turned].Back;
+    UpdatePages();
     BookUtility::ShowPage(*Left);
     BookUtility::ShowPage(*Right);
     ClippingPlane->SetActive(true);
@@ -142,6 +145,11 @@ void CurlBook::Flip() {
 
 void CurlBook::FallBack() {
     EndTurn(mode == FlipMode::RightToLeft);
+}
+
+void CurlBook::GiveUpTurn() {
+    Tween::KillAll(*this);
+    FallBack();
 }
 
 void CurlBook::EndTurn(bool isOnRight) {

@@ -116,13 +116,10 @@ void ScrollItem::PullOut() {
 }
 
 void ScrollItem::GobackStart(UIDragObject& sender) {
-    TurnAndScaleBack(sender);
-    if (!mCloneIcon)
-        return;
-    if (mIsDragOut)
-        GlideTo(mCloneIcon->GetNode().WorldPosition(), sender);
-    else
-        icon->GetNode().SetWorldPosition(mCloneIcon->GetNode().WorldPosition());
+    const std::optional<Vec2> slot = mCloneIcon ? std::optional(mCloneIcon->GetNode().WorldPosition()) : std::nullopt;
+    GlideBack(sender, mIsDragOut ? slot : std::nullopt);
+    if (slot && !mIsDragOut)
+        icon->GetNode().SetWorldPosition(*slot);
 }
 
 void ScrollItem::GobackFinish() {
@@ -131,6 +128,9 @@ void ScrollItem::GobackFinish() {
     if (node.Parent() != mOriginTransform)
         node.SetParent(mOriginTransform, Keep::World);
     node.SetSiblingIndex(mOriginSiblingIndex);
+    // The list may have been moved or laid out anew while the icon was on its way.
+    if (mCloneIcon)
+        node.SetLocalPosition(mCloneIcon->GetNode().LocalPosition());
     if (data.iconSprite)
         icon->SetSprite(data.iconSprite);
     if (mCloneIcon)

@@ -62,22 +62,20 @@ bool ScrollItemBase::IsAllowedDrag(Vec2 direction) const {
 }
 
 void ScrollItemBase::GobackStart(UIDragObject& sender) {
-    TurnAndScaleBack(sender);
-    GlideTo(sender.StartWorldPos, sender);
+    GlideBack(sender, sender.StartWorldPos);
 }
 
-void ScrollItemBase::TurnAndScaleBack(UIDragObject& sender) {
+void ScrollItemBase::GlideBack(const UIDragObject& sender, std::optional<Vec2> home) {
     Node& node = icon->GetNode();
     Tween::KillAll(node, sender.IsSmoothMove ? Ending::Complete : Ending::StayPut);
     icon->SetRaycastTarget(false);
     Tween::Rotate(node, sender.StartRotation, sender.EffectDuration).SetEase(sender.TouchEffectEaseType);
+    if (home)
+        Tween::Move(node, *home, sender.EffectDuration).SetEase(sender.TouchEffectEaseType);
+    // Last, so that the owner finds the icon at home and no step of the way is still to come.
     Tween::Scale(node, sender.StartScale, sender.EffectDuration)
         .SetEase(sender.TouchEffectEaseType)
         .OnComplete({this, &ScrollItemBase::GobackFinish});
-}
-
-void ScrollItemBase::GlideTo(Vec2 worldPosition, const UIDragObject& sender) {
-    Tween::Move(icon->GetNode(), worldPosition, sender.EffectDuration).SetEase(sender.TouchEffectEaseType);
 }
 
 void ScrollItemBase::GobackFinish() {

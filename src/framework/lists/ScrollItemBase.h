@@ -71,9 +71,8 @@ public:
     void Read(Attributes& in) override;
 
 protected:
-    // The part of the way back that is not about position. It ends in GobackFinish.
-    void TurnAndScaleBack(UIDragObject& sender);
-    void GlideTo(Vec2 worldPosition, const UIDragObject& sender);
+    // Turns and scales the icon back, and moves it to the world position if there is one. It ends in GobackFinish.
+    void GlideBack(const UIDragObject& sender, std::optional<Vec2> home);
 };
 
 bool ParseValue(std::string_view text, ScrollItemBase::DragDirectionTpye& direction);

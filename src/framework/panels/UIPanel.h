@@ -53,6 +53,10 @@ public:
     virtual void OnUnload() {}
 
 private:
+    friend class UIPanelManager;
+
+    // Tells the manager that a wait which ends now belongs to an earlier showing.
+    int mShowCount = 0;
     Ref<::Canvas> mCanvas;
     Ref<Raycaster> mGraphicRaycaster;
     Ref<::Animator> mAnimator;

@@ -69,6 +69,10 @@ bool UIPanelManager::IsLoaded(Ref<UIPanel> panel) const {
     return panel && std::ranges::find(mLoadedUIPanelList, panel) != mLoadedUIPanelList.end();
 }
 
+bool UIPanelManager::IsSameShowing(Ref<UIPanel> panel, int showCount) const {
+    return IsLoaded(panel) && panel->mShowCount == showCount;
+}
+
 Ref<UIPanel> UIPanelManager::CreateUI(std::string_view name) {
     // It is made under a layer already, so that its behaviours find their real size when they are created.
     const Ref<Node> node = Blueprint::Instantiate(GetUIResPath(name), LayerRoot(UILayer::Default));
@@ -182,11 +186,12 @@ Routine UIPanelManager::PlayExit(Ref<UIPanel> panel) {
 Routine UIPanelManager::Show(Ref<UIPanel> panel, Args args) {
     if (!IsLoaded(panel))
         co_return;
+    const int showCount = ++panel->mShowCount;
     Reveal(*panel, args);
     if (!IsLoaded(panel))
         co_return;
     co_await PlayEnter(panel);
-    if (IsLoaded(panel) && panel->IsShow())
+    if (IsSameShowing(panel, showCount) && panel->IsShow())
         panel->OnShow(args);
 }
 
@@ -194,9 +199,10 @@ Routine UIPanelManager::Hide(Ref<UIPanel> panel) {
     if (!IsLoaded(panel))
         co_return;
     const std::string name = panel->GetNode().Name();
+    const int showCount = panel->mShowCount;
     Guarded([&] { panel->PreHide(); });
     co_await PlayExit(panel);
-    if (!IsLoaded(panel))
+    if (!IsSameShowing(panel, showCount))
         co_return;
     Conceal(*panel);
     onEndHideUI(name);

@@ -64,6 +64,7 @@ private:
     void OnSceneStartLoad(const Args*);
 
     bool IsLoaded(Ref<UIPanel> panel) const;
+    bool IsSameShowing(Ref<UIPanel> panel, int showCount) const;
     void Reveal(UIPanel& panel, const Args& args);
     void Conceal(UIPanel& panel);
     void Unload(UIPanel& panel);

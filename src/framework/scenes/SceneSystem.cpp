@@ -1,6 +1,7 @@
 #include "framework/scenes/SceneSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/GameMain.h"
@@ -10,6 +11,9 @@
 namespace GameFramework {
 
 namespace {
+
+// How long a panel may take to cover the screen, and a loaded scene to report.
+constexpr float kPatienceSeconds = 5;
 
 // A listener that fails must not leave the player behind the loading panel.
 void Announce(std::string_view event) {
@@ -93,8 +97,14 @@ Routine SceneSystem::CoverScreen(std::string loadingUIName) {
         mLoadingPanel->enterCallBack = {this, &SceneSystem::StartLoad};
 
     // The panel starts the load, unless it covered the screen before it knew whom to tell, or is taken away first.
-    while (!mHasStartedLoad && IsLoadingPanelShown() && !mLoadingPanel->IsCovering())
+    const double deadline = Time::Now() + kPatienceSeconds;
+    while (!mHasStartedLoad && IsLoadingPanelShown() && !mLoadingPanel->IsCovering()) {
+        if (Time::Now() > deadline) {
+            Log::Error("\"{}\" never covered the screen", loadingUIName);
+            UIPanelManager::Instance().DestroyUI(loadingUIName, true);
+        }
         co_await Wait::NextFrame();
+    }
     StartLoad();
 }
 
@@ -113,6 +123,18 @@ Routine SceneSystem::_loadScene() {
     Resources::ReleaseUnused();
     Guarded(mLoadedCallBack);
     Rest();
+    co_await UncoverSilentScene();
+}
+
+Routine SceneSystem::UncoverSilentScene() {
+    const double deadline = Time::Now() + kPatienceSeconds;
+    while (!mIsLoading && IsLoadingPanelShown() && mLoadingPanel->IsCovering()) {
+        if (Time::Now() > deadline) {
+            Log::Error("The scene \"{}\" never raised \"{}\"", mCurScene, EventIdType::SceneFinishLoad);
+            mLoadingPanel->Leave();
+        }
+        co_await Wait::NextFrame();
+    }
 }
 
 void SceneSystem::Rest() {

@@ -9,7 +9,8 @@ class LoadingSceneBaseUI;
 
 // Changes the scene behind a loading panel. The events of a change, in order: "BeginLoadScene"; once the panel covers
 // the screen, "SceneStartLoad"; the new scene's own "SceneFinishLoad", on which the panel leaves; "SceneLoaded"; and
-// "EndLoadScene" when the panel is gone.
+// "EndLoadScene" when the panel is gone. A panel or scene that fails before it has done its part is not waited for
+// beyond a few seconds.
 class SceneSystem {
 public:
     static SceneSystem& Instance();
@@ -37,6 +38,7 @@ private:
     Routine CoverScreen(std::string loadingUIName);
     void StartLoad();
     Routine _loadScene();
+    Routine UncoverSilentScene();
     void _sceneLoaded(const std::string& name) { mCurScene = name; }
     void Rest();
 

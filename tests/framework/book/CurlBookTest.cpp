@@ -106,4 +106,30 @@ TEST_F(CurlBookTest, TheClockTurnsAllPagesIncludingAddedOnes) {
     EXPECT_FALSE(mBook->GetNode().Get<AutoFlip>()->IsEnabled());
 }
 
+TEST_F(CurlBookTest, ATurnOutlastsANewLayoutAndGivesWayToAJump) {
+    Open();
+    Hold({300, -220}, {20, -120});
+    mBook->UpdatePages();
+    RunFrames();
+    DrawFrame();
+    EXPECT_THAT(PixelAt(60, -115), LooksLike(kFirstBack));
+
+    mFinger.Release();
+    mBook->SetCurrentPaper(2);
+    RunSeconds(1);
+    EXPECT_EQ(mBook->currentPaper, 2);
+    EXPECT_FALSE(mBook->IsTurning() || mFlips > 0);
+}
+
+TEST_F(CurlBookTest, APageThatIsLetGoWhileTheBookIsHiddenFallsBack) {
+    Open();
+    Hold({300, -220}, {20, -120});
+    mBook->GetNode().SetActive(false);
+    LetGo();
+    mBook->GetNode().SetActive(true);
+    RunSeconds(0.5);
+    EXPECT_FALSE(mBook->IsTurning());
+    EXPECT_EQ(mBook->currentPaper, 0);
+}
+
 } // namespace

@@ -78,6 +78,17 @@ TEST_F(ScrollViewTest, AnIconThatIsPulledOutFollowsTheFingerAndGlidesHome) {
     EXPECT_EQ(Tile(1)->icon->GetSprite()->name, "coin");
 }
 
+TEST_F(ScrollViewTest, AnIconEndsInItsSlotEvenWhenThatHasMovedMeanwhile) {
+    const Ref<Node> icon = Icon(2);
+    const Vec2 slot = icon->LocalPosition();
+    mFinger.Press(icon);
+    mFinger.MoveBy({0, 300}, 10);
+    mFinger.Release();
+    mList->RemoveScrollItem(0);
+    RunSeconds(0.5);
+    EXPECT_THAT(icon->LocalPosition(), IsNear(slot));
+}
+
 TEST_F(ScrollViewTest, ADropThatRemovesItsTileLeavesTheListWorking) {
     const Ref<Node> icon = Icon(0);
     mList->OnItemTouchEnd += [&](ScrollItemBase&, Vec2) {

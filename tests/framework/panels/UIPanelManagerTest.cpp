@@ -134,4 +134,25 @@ TEST_F(UIPanelManagerTest, ANameWithoutAPanelIsAnErrorAndLeavesNothing) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UI/Blueprints/Lost"), HasSubstr("UI/Blueprints/Bare")));
 }
 
+TEST_F(UIPanelManagerTest, AWindowThatIsReturnedToWhileItStillLeavesStays) {
+    Define("A", "uiType='Window'", kAnimator);
+    Define("B", "uiType='Window'");
+    mPanels.ShowUIPanel("A");
+    RunSeconds(1);
+    mPanels.ShowUIPanel("B");
+    RunSeconds(0.4);
+    ASSERT_TRUE(mPanels.IsUiShow("A") && mPanels.IsUiShow("B"));
+    mPanels.ReturnLastWindow();
+    RunSeconds(1);
+    EXPECT_TRUE(mPanels.IsUiShow("A") && !mPanels.IsUiShow("B"));
+}
+
+TEST_F(UIPanelManagerTest, TheEntranceOfAnEarlierShowingEndsUnheard) {
+    Define("D", "uiDestroyMode='Never'", R"(<Animator name="Slide"><clip name="Enter" length=".4"/></Animator>)");
+    mPanels.HideUIPanel(mPanels.ShowUIPanel("D"));
+    mPanels.ShowUIPanel("D");
+    RunSeconds(1);
+    EXPECT_EQ(mNotes, "D.loaded D.pre D.prehide D.hide D.pre D.show ");
+}
+
 } // namespace

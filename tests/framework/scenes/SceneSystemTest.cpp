@@ -110,6 +110,21 @@ TEST_F(SceneSystemTest, NothingLeavesItLoadingForEver) {
     EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
 }
 
+TEST_F(SceneSystemTest, ABrokenPanelOrSceneIsNotWaitedForLong) {
+    AddResource("UI/Blueprints/NoShade.xml", "<node name='NoShade'><LoadingSceneDefault/></node>");
+    Change("One", "NoShade");
+    EXPECT_EQ(Scenes::Current(), "One");
+    EXPECT_FALSE(mScenes.IsLoadingPanelShown());
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("never covered")));
+
+    AddResource("Scenes/Silent.xml", "<node name='scene'/>");
+    Change("Silent", "LoadingSceneUI");
+    EXPECT_TRUE(mScenes.IsLoadingPanelShown());
+    RunSeconds(5);
+    EXPECT_FALSE(mScenes.IsLoadingPanelShown());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Silent")));
+}
+
 TEST_F(SceneSystemTest, AHundredChangesLeaveNothingBehind) {
     const auto census = [] {
         return std::tuple(World::NodeCount(), Timer::Instance().Count(), Tween::Count(), Scheduler::Count(),
