@@ -21,6 +21,10 @@
 #include "hub/common/GetCoinTipContainer.h"
 #include "hub/common/GetTipContainer.h"
 #include "hub/common/NotEnoughTipDialog.h"
+#include "hub/meadow/MainMenuUI.h"
+#include "hub/meadow/MainScene.h"
+#include "hub/meadow/MainSceneBuilding.h"
+#include "hub/meadow/StayOnScreen.h"
 #include "hub/settings/CheatingBox.h"
 #include "hub/settings/SettingElements.h"
 #include "hub/settings/SettingPopupPanel.h"
@@ -28,12 +32,6 @@
 #include "hub/widgets/GameMenuUI.h"
 #include "hub/widgets/GameStepTitle.h"
 #include "hub/widgets/SelectionBar.h"
-#include "hub/common/ConfirmTipDialog.h"
-#include "hub/common/GetTipContainer.h"
-#include "hub/meadow/MainMenuUI.h"
-#include "hub/meadow/MainScene.h"
-#include "hub/meadow/MainSceneBuilding.h"
-#include "hub/meadow/StayOnScreen.h"
 
 void RegisterGameBehaviours() {
     GameFramework::RegisterFrameworkBehaviours();
