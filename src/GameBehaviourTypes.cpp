@@ -15,6 +15,14 @@
 #include "data/guide/GuideLayer.h"
 #include "data/guide/GuidePostEvent.h"
 #include "data/items/ItemBagElement.h"
+#include "eggnest/EggNest.h"
+#include "eggnest/EggNestAnimationCallBack.h"
+#include "eggnest/EggNestScene.h"
+#include "eggnest/panels/EggFairyBookUIPanel.h"
+#include "eggnest/panels/EggNestMenuUI.h"
+#include "eggnest/panels/GetFreeFairyUIPanel.h"
+#include "eggnest/panels/UnlockMaxLevelFairyContainer.h"
+#include "eggnest/panels/UnlockMaxLevelFairyFly.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkBehaviourTypes.h"
 #include "hub/common/ConfirmTipDialog.h"
@@ -66,6 +74,15 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<FairyGrowupUIPanel>("FairyGrowupUIPanel");
     BehaviourTypes::Register<GameApplication>("GameApplication");
     BehaviourTypes::Register<SplashNode>("SplashNode");
+
+    BehaviourTypes::Register<EggNest>("EggNest");
+    BehaviourTypes::Register<EggNestAnimationCallBack>("EggNestAnimationCallBack");
+    BehaviourTypes::Register<EggNestScene>("EggNestScene");
+    BehaviourTypes::Register<EggFairyBookUIPanel>("EggFairyBookUIPanel");
+    BehaviourTypes::Register<EggNestMenuUI>("EggNestMenuUI");
+    BehaviourTypes::Register<GetFreeFairyUIPanel>("GetFreeFairyUIPanel");
+    BehaviourTypes::Register<UnlockMaxLevelFairyContainer>("UnlockMaxLevelFairyContainer");
+    BehaviourTypes::Register<UnlockMaxLevelFairyFly>("UnlockMaxLevelFairyFly");
 
     BehaviourTypes::Register<MainMenuUI>("MainMenuUI");
     BehaviourTypes::Register<MainScene>("MainScene");

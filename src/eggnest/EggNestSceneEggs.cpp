@@ -1,0 +1,100 @@
+// Selling eggs, and what is in them.
+
+#include "eggnest/EggNestScene.h"
+
+#include "data/GlobalDefinition.h"
+#include "engine/core/Random.h"
+#include "framework/panels/UIPanelManager.h"
+#include "framework/utils/ActionHelper.h"
+#include "framework/utils/UiAtlas.h"
+#include "framework/utils/ZelkUtils.h"
+#include "hub/common/NotEnoughTipDialog.h"
+#include "hub/common/Tips.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace GameFramework;
+
+namespace {
+
+// From here on every nest may hold another level. Special eggs then match the lowest ones, so that merging can go on.
+constexpr int kCrowdedLevel = EggNestScene::kNestCount;
+constexpr Vec2 kArrowPosition{0, 105};
+
+void OfferCoins() {
+    const int amount = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
+    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3001", "@4022", NotEnoughTipDialog::kCoins, amount});
+}
+
+} // namespace
+
+void EggNestScene::OnClickSpawnEgg() {
+    const auto nest = std::ranges::find_if(mEggNests, &EggNest::IsEmpty);
+    if (nest == mEggNests.end())
+        return Tips::Show(GlobalDefinition::GetText("@4013"));
+    if (GlobalDefinition::Coin() < mSpawnEggCoinPriceCount)
+        return OfferCoins();
+
+    (*nest)->DropEgg(DrawEggType());
+    // The egg is saved before it is paid for, so that a crash in between costs the player nothing.
+    WriteEggNestJson();
+    GlobalDefinition::ReduceCoin(mSpawnEggCoinPriceCount, "egg");
+    PointAtFirstEgg();
+    RefreshSpawnEggBtn();
+}
+
+EggType EggNestScene::DrawEggType() const {
+    const int maxLevel = GetEggMaxLevel();
+    if (maxLevel >= kCrowdedLevel && GetSpecialEggNestCount() == 0)
+        return GetEmptyEggNestCount() == 1 ? EggType::Special : EggType::Normal;
+    const Row<EggNestTemplate> row = GetEggNestTemplateByLevel(maxLevel);
+    return row && Random::Value() < row->SpecialEggProbability ? EggType::Special : EggType::Normal;
+}
+
+EggNestScene::SpecialEggLevels EggNestScene::GetNewSpecialEggLevel() const {
+    std::set<int> levels;
+    for (const Ref<EggNest>& nest : mEggNests)
+        if (!nest->IsEmpty() && !nest->HasSpecialEgg())
+            levels.insert(nest->level());
+    if (levels.empty())
+        return {1, 2};
+
+    const int highest = *levels.rbegin();
+    if (highest < kCrowdedLevel)
+        return {highest / 2, highest / 2 + 1};
+    const int lowest = *levels.begin();
+    return {lowest, lowest == highest ? lowest : *levels.upper_bound(lowest)};
+}
+
+void EggNestScene::RefreshSpawnEggBtn() {
+    Node& button = ccSpawnEgg_Image->GetNode();
+    const bool hasRoom = GetEmptyEggNestCount() > 0;
+    for (const Ref<Image>& image : button.GetAllBelow<Image>())
+        image->SetMaterial(hasRoom ? nullptr : UiAtlas::UiMaterial::Gray());
+    if (hasRoom)
+        ActionHelper::PlayIntenseBreathAction(button);
+    else
+        ActionHelper::StopIntenseBreathAction(button);
+}
+
+void EggNestScene::PointAtFirstEgg() {
+    const auto nest = std::ranges::find_if(mEggNests, &EggNest::HasEgg);
+    if (!mIsNeedClickTip || nest == mEggNests.end())
+        return;
+    mIsNeedClickTip = false;
+    mArrowGuide = ZelkUtils::Instantiate("UI/Blueprints/Common/ArrowGuide", (*nest)->GetNode());
+    mArrowGuide->SetLocalPosition(kArrowPosition);
+}
+
+int EggNestScene::GetEggMaxLevel() const {
+    return std::ranges::max(mEggNests, {}, &EggNest::level)->level();
+}
+
+int EggNestScene::GetSpecialEggNestCount() const {
+    return static_cast<int>(std::ranges::count_if(mEggNests, &EggNest::HasSpecialEgg));
+}
+
+int EggNestScene::GetEmptyEggNestCount() const {
+    return static_cast<int>(std::ranges::count_if(mEggNests, &EggNest::IsEmpty));
+}
