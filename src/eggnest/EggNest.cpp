@@ -49,8 +49,8 @@ void EggNest::OnDestroyed() {
 }
 
 void EggNest::AddStates() {
-    enum Presence { Hidden, Shown, Touchable };
-    const auto add = [this](const char* name, const char* restingName, Presence egg, Presence fairy) -> LiteFSMState& {
+    enum Showing { Hidden, Shown, Touchable };
+    const auto add = [this](const char* name, const char* restingName, Showing egg, Showing fairy) -> LiteFSMState& {
         const auto enter = [this, restingName, egg, fairy](LiteFSMState&) {
             mContents.stateName = restingName;
             ccEgg_Image->GetNode().SetActive(egg != Hidden);
@@ -63,7 +63,8 @@ void EggNest::AddStates() {
     add(kEmpty, kEmpty, Hidden, Hidden);
     add(kEggShow, kEggIdle, Shown, Hidden);
     add(kEggIdle, kEggIdle, Touchable, Hidden);
-    add(kFairyShow, kFairyIdle, Shown, Shown).OnEnter += [this](LiteFSMState&) { mEggNestFSM.SetNextState(kFairyIdle); };
+    add(kFairyShow, kFairyIdle, Shown, Shown).OnEnter +=
+        [this](LiteFSMState&) { mEggNestFSM.SetNextState(kFairyIdle); };
     add(kFairyIdle, kFairyIdle, Hidden, Touchable);
 }
 

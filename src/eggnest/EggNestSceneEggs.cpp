@@ -4,6 +4,7 @@
 
 #include "data/GlobalDefinition.h"
 #include "engine/core/Random.h"
+#include "engine/render/canvas/Canvas.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/utils/ActionHelper.h"
 #include "framework/utils/UiAtlas.h"
@@ -21,10 +22,12 @@ namespace {
 // From here on every nest may hold another level. Special eggs then match the lowest ones, so that merging can go on.
 constexpr int kCrowdedLevel = EggNestScene::kNestCount;
 constexpr Vec2 kArrowPosition{0, 105};
+constexpr int kArrowOrder = EggNest::kHeldOrder - 1;
 
 void OfferCoins() {
     const int amount = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
-    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3001", "@4022", NotEnoughTipDialog::kCoins, amount});
+    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog",
+                                           {"@3001", "@4022", NotEnoughTipDialog::kCoins, amount});
 }
 
 } // namespace
@@ -85,6 +88,10 @@ void EggNestScene::PointAtFirstEgg() {
     mIsNeedClickTip = false;
     mArrowGuide = ZelkUtils::Instantiate("UI/Blueprints/Common/ArrowGuide", (*nest)->GetNode());
     mArrowGuide->SetLocalPosition(kArrowPosition);
+    // It reaches up into the row above, whose rims would cover it.
+    const Ref<Canvas> canvas = mArrowGuide->Add<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kArrowOrder);
 }
 
 int EggNestScene::GetEggMaxLevel() const {

@@ -14,7 +14,7 @@ using namespace GameFramework;
 namespace {
 
 // There is no way back, since her skin colour lay in the materials that this replaces. Each showing has a fresh page.
-void TurnToStone(Node& fairy) {
+void GreyOut(Node& fairy) {
     for (const Ref<Image>& image : fairy.GetAllBelow<Image>())
         image->SetMaterial(UiAtlas::UiMaterial::LockGray());
     for (const Ref<ParticleSystem>& sparkles : fairy.GetAllBelow<ParticleSystem>())
@@ -39,7 +39,7 @@ void EggFairyBookUIPanel::ShowLevel(int level, bool isReached) {
     DressFairy(*fairy->Get<CharacterUi>(), row);
     place->FindChild("ParticleRoot")->SetActive(isReached);
     if (!isReached)
-        TurnToStone(*fairy);
+        GreyOut(*fairy);
 }
 
 void EggFairyBookUIPanel::OnHide() {
