@@ -74,7 +74,7 @@ TEST_F(EggNestBoardTest, TheFingerShowsTheFirstPairUntilTheFirstMerge) {
     Visit("n1 - 2 - - 1 1 2", 3);
     EXPECT_LT(glm::distance(Find("FingerTip")->WorldPosition(), Nest(2)->WorldPosition()), 0.01f);
     Tap(Fairy(5));
-    RunFrames(50);
+    RunFrames(45);
     EXPECT_LT(glm::distance(Find("FingerTip")->WorldPosition(), Nest(7)->WorldPosition()), 0.2f);
 
     Drag(2, 7);
