@@ -23,6 +23,8 @@
 #include "eggnest/panels/GetFreeFairyUIPanel.h"
 #include "eggnest/panels/UnlockMaxLevelFairyContainer.h"
 #include "eggnest/panels/UnlockMaxLevelFairyFly.h"
+#include "dessert/Cake.h"
+#include "dessert/DessertScene.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkBehaviourTypes.h"
 #include "hub/common/ConfirmTipDialog.h"
@@ -52,6 +54,9 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<SigninPopupPanel>("SigninPopupPanel");
     BehaviourTypes::Register<TurnTableAction>("TurnTableAction");
     BehaviourTypes::Register<TurnTableUIPanel>("TurnTableUIPanel");
+
+    BehaviourTypes::Register<Cake>("Cake");
+    BehaviourTypes::Register<DessertScene>("DessertScene");
 
     BehaviourTypes::Register<CheatingBox>("CheatingBox");
     BehaviourTypes::Register<SettingElements>("SettingElements");

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -60,7 +61,9 @@ void Engine::RunFixedSteps() {
     while (Time::HasReached(Time::Now(), mFixedTime + Time::kFixedStep)) {
         mFixedTime += Time::kFixedStep;
         World::Run(Phase::FixedTick);
+        Physics::Step(Time::kFixedStep);
     }
+    Physics::Show(static_cast<float>(Time::Now() - mFixedTime) / Time::kFixedStep);
 }
 
 void Engine::SetFocus(bool hasFocus) {

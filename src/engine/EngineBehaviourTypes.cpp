@@ -6,6 +6,8 @@
 #include "engine/animation/Spline.h"
 #include "engine/input/Raycaster.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/render/canvas/CanvasScaler.h"
@@ -48,6 +50,8 @@ void RegisterEngineBehaviours() {
     BehaviourTypes::Register<ToggleGroup>("ToggleGroup");
     BehaviourTypes::Register<VerticalLayout>("VerticalLayout");
 
+    BehaviourTypes::Register<BoxCollider>("BoxCollider");
+    BehaviourTypes::Register<RigidBody>("RigidBody");
     BehaviourTypes::Register<ParticleSystem>("ParticleSystem");
     BehaviourTypes::Register<SkinnedMesh>("SkinnedMesh");
 }

@@ -1,0 +1,88 @@
+#include "dessert/DessertScene.h"
+
+#include "data/GlobalDefinition.h"
+#include "data/analytics/StatisticTrackHelper.h"
+#include "dessert/Cake.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/EventManager.h"
+#include "framework/panels/UIPanelManager.h"
+#include "framework/scenes/SceneSystem.h"
+#include "framework/sound/SampleSound2D.h"
+#include "framework/utils/ZelkUtils.h"
+#include "hub/common/TokenBox.h"
+#include "hub/widgets/GameMenuUI.h"
+
+using namespace GameFramework;
+
+namespace {
+
+constexpr const char* kMusic = "1001";
+constexpr float kMusicFadeSeconds = 1;
+constexpr float kSwingSeconds = 0.4f;
+
+} // namespace
+
+void DessertScene::OnCreated() {
+    SceneBase::OnCreated();
+    StatisticTrackHelper::Track("gt_dessert_intype", "type", GlobalDefinition::MainSceneToGameType);
+    GlobalDefinition::FillTextNodes(GetNode());
+
+    UIPanelManager& panels = UIPanelManager::Instance();
+    TokenBox::Create(panels.LayerRoot(UILayer::Top));
+    panels.ShowUIPanel<GameMenuUI>("GameMenuUI")->onClickReturn = {this, &DessertScene::OnClickReturn};
+    ccEventMask_CustomButton->onClick = {this, &DessertScene::OnClickCakeEventMask};
+}
+
+void DessertScene::OnFirstFrame() {
+    SceneBase::OnFirstFrame();
+    ccCharacterUi_CharacterUi->WearSavedOutfit();
+    ccCharacterUi_CharacterUi->SetDressUpTypeEnable({DressUpType::Bg}, false);
+    WaggleCake(CreateCake(), kSwingSeconds);
+
+    EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
+    SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
+    mGameStartTime = Time::Real();
+}
+
+void DessertScene::OnDestroyed() {
+    SceneBase::OnDestroyed();
+    StatisticTrackHelper::Track("gt_dessert_duration", "duration", static_cast<float>(Time::Real() - mGameStartTime));
+}
+
+void DessertScene::OnClickReturn() {
+    SceneSystem::Instance().GotoScene("MainScene", nullptr, GlobalDefinition::LoadingSceneUI);
+}
+
+void DessertScene::OnClickCakeEventMask() {
+    mSwingingCake->Get<RigidBody>()->SetSimulated(true);
+    Tween::KillAll(*mSwingingCake);
+    ++mDroppedCount;
+    WaggleCake(CreateCake(), kSwingSeconds);
+}
+
+Ref<Node> DessertScene::CreateCake() {
+    const int number = mDroppedCount;
+    const Ref<Node> node = ZelkUtils::Instantiate("Entities/Blueprints/Cake/Cake", ccCakeRoot);
+    node->SetName(std::to_string(number));
+
+    const Ref<Cake> cake = node->Get<Cake>();
+    cake->Init(number == 0 ? ccPlate->Name() : std::to_string(number - 1), std::to_string(number + 1));
+    cake->ShowFlavour(number);
+    cake->onCakeDropCallBack = {this, &DessertScene::OnCakeDropCallBack};
+    return node;
+}
+
+void DessertScene::WaggleCake(Ref<Node> cake, float duration) {
+    mSwingingCake = cake;
+    cake->Get<RigidBody>()->SetSimulated(false);
+    const Vec2 reach = (ccGameCanvas->Size() - cake->Size()) / 2.0f;
+    cake->SetAnchoredPosition({-reach.x, reach.y});
+    Tween::MoveAnchoredX(cake, reach.x, duration).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
+}
+
+void DessertScene::OnCakeDropCallBack(bool isFit) {
+    Log::Info("OnCakeDropCallBack: {}", isFit ? "True" : "False");
+}

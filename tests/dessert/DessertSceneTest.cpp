@@ -1,0 +1,100 @@
+#include "data/GlobalDefinition.h"
+#include "engine/core/Screen.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
+#include "support/game/GameTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class DessertSceneTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        GlobalDefinition::MainSceneToGameType = 1;
+        EnterScene("DessertScene");
+        Log::onMessage += {Find("DessertScene").Get(), [this](LogLevel, std::string_view line) {
+                               constexpr std::string_view kReport = "OnCakeDropCallBack: ";
+                               if (line.starts_with(kReport))
+                                   mReports.emplace_back(line.substr(kReport.size()));
+                           }};
+    }
+
+    static Ref<Node> Swinging() { return Find("CakeRoot")->ChildRefs().back(); }
+    void Tap() { mFinger.Tap(Find("EventMask")); }
+
+    // Drops the cake about that far from the plate's centre, and lets it settle.
+    Ref<Node> DropAt(float offset) {
+        const Ref<Node> cake = Swinging();
+        const float x = Find("Plate")->AnchoredPosition().x + offset;
+        for (int frame = 0; frame < 100 && std::abs(cake->AnchoredPosition().x - x) > 18; ++frame)
+            RunFrames();
+        cake->SetAnchoredPosition({x, cake->AnchoredPosition().y});
+        Tap();
+        RunSeconds(3);
+        return cake;
+    }
+
+    std::vector<std::string> TakeReports() { return std::exchange(mReports, {}); }
+
+    std::vector<std::string> mReports;
+};
+
+TEST_F(DessertSceneTest, TheFirstCakeSwingsFromEdgeToEdgeBeforeAnyTap) {
+    const Ref<Node> cake = Find("CakeRoot")->FindChild("0");
+    ASSERT_TRUE(cake);
+    const float height = cake->AnchoredPosition().y;
+    float left = 0;
+    float right = 0;
+    for (int frame = 0; frame < 48; ++frame) {
+        RunFrames();
+        left = std::min(left, cake->AnchoredPosition().x);
+        right = std::max(right, cake->AnchoredPosition().x);
+    }
+    EXPECT_NEAR(right - left + cake->Size().x, Screen::CanvasSize().x, 2);
+    EXPECT_EQ(cake->AnchoredPosition().y, height);
+}
+
+TEST_F(DessertSceneTest, CakesStackAndBothNeighboursReportAFit) {
+    Ref<Node> below = DropAt(0);
+    EXPECT_THAT(TakeReports(), ElementsAre("True"));
+    for (int tier = 1; tier < 5; ++tier) {
+        const Ref<Node> cake = DropAt(0);
+        EXPECT_THAT(TakeReports(), ElementsAre("True", "True"));
+        EXPECT_NEAR(cake->AnchoredPosition().y - below->AnchoredPosition().y, cake->Size().y, 3);
+        below = cake;
+    }
+}
+
+TEST_F(DessertSceneTest, AfterAMissTheNextCakeDoesNotFit) {
+    EXPECT_FALSE(DropAt(-325));
+    TakeReports();
+    EXPECT_TRUE(DropAt(0));
+    EXPECT_THAT(TakeReports(), ElementsAre("False"));
+}
+
+TEST_F(DessertSceneTest, FallenCakesLeaveNothingBehindButKeepTheirNumbers) {
+    RunSeconds(1);
+    const int nodes = World::NodeCount();
+    for (int tap = 0; tap < 300; ++tap) {
+        Tap();
+        RunFrames(5 + tap % 23);
+    }
+    RunSeconds(6);
+    EXPECT_EQ(Swinging()->Name(), "300");
+    EXPECT_LT(Physics::BodyCount(), 25);
+    EXPECT_LT(World::NodeCount(), nodes + 100);
+}
+
+TEST_F(DessertSceneTest, AVisitReportsHowItBeganAndHowLongItTook) {
+    DropAt(0);
+    mFinger.Tap(Find("Return"));
+    RunSeconds(3);
+    EXPECT_TRUE(Find("MainScene"));
+    EXPECT_EQ(Physics::BodyCount(), 0);
+    EXPECT_EQ(mApp->EventsNamed("gt_dessert_intype").at(0)["type"], "1");
+    EXPECT_NEAR(std::stof(mApp->EventsNamed("gt_dessert_duration").at(0)["duration"]), 5, 2);
+}
+
+} // namespace
