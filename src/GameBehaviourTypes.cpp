@@ -27,6 +27,14 @@
 #include "eggnest/panels/UnlockMaxLevelFairyFly.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkBehaviourTypes.h"
+#include "garden/book/FlowerBookContainer.h"
+#include "garden/book/FlowerBookPage.h"
+#include "garden/panels/FlowerDecorationUIPanel.h"
+#include "garden/panels/FlowerMenuUI.h"
+#include "garden/panels/FlowerScrollItem.h"
+#include "garden/panels/FlowerSeedUIPanel.h"
+#include "garden/pot/FlowerPot.h"
+#include "garden/scene/FlowerScene.h"
 #include "hub/common/ConfirmTipDialog.h"
 #include "hub/common/GetCoinTipContainer.h"
 #include "hub/common/GetTipContainer.h"
@@ -88,6 +96,14 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<GetFreeFairyUIPanel>("GetFreeFairyUIPanel");
     BehaviourTypes::Register<UnlockMaxLevelFairyContainer>("UnlockMaxLevelFairyContainer");
     BehaviourTypes::Register<UnlockMaxLevelFairyFly>("UnlockMaxLevelFairyFly");
+    BehaviourTypes::Register<FlowerBookContainer>("FlowerBookContainer");
+    BehaviourTypes::Register<FlowerBookPage>("FlowerBookPage");
+    BehaviourTypes::Register<FlowerDecorationUIPanel>("FlowerDecorationUIPanel");
+    BehaviourTypes::Register<FlowerMenuUI>("FlowerMenuUI");
+    BehaviourTypes::Register<FlowerScrollItem>("FlowerScrollItem");
+    BehaviourTypes::Register<FlowerSeedUIPanel>("FlowerSeedUIPanel");
+    BehaviourTypes::Register<FlowerPot>("FlowerPot");
+    BehaviourTypes::Register<FlowerScene>("FlowerScene");
 
     BehaviourTypes::Register<MainMenuUI>("MainMenuUI");
     BehaviourTypes::Register<MainScene>("MainScene");

@@ -1,0 +1,86 @@
+#include "garden/book/FlowerBookContainer.h"
+
+#include "engine/ui/Toggle.h"
+#include "framework/core/Timer.h"
+#include "garden/book/FlowerBookPage.h"
+
+using namespace GameFramework;
+
+namespace {
+
+// The book has landed by then.
+constexpr float kFirstRevealDelay = 0.5f;
+// The page turner switches dragging off on its own first frame.
+constexpr unsigned kFramesUntilInput = 2;
+
+} // namespace
+
+void FlowerBookContainer::OnCreated() {
+    mBook->OnFlip += {this, &FlowerBookContainer::OnFlip};
+    // The last page has nothing behind it.
+    mBook->EndFlippingPaper = PaperCount() - 2;
+    prevBtn->onClick += {this, &FlowerBookContainer::OnClickPrev};
+    nextBtn->onClick += {this, &FlowerBookContainer::OnClickNext};
+    closeBtn->onClick += {this, &FlowerBookContainer::OnClickClose};
+    SetInputEnabled(false);
+}
+
+void FlowerBookContainer::Init(const FlowerAchievementInfo::List& collections) {
+    for (int paper = 0; paper < std::ssize(collections); ++paper)
+        Page(paper).Init(collections[paper]);
+}
+
+void FlowerBookContainer::OnFirstFrame() {
+    for (int paper = 0; paper < PaperCount(); ++paper) {
+        if (Page(paper).NeedsReveal()) {
+            ShowPaper(paper);
+            Timer::Instance().Add(kFirstRevealDelay, {this, &FlowerBookContainer::OnFlip});
+            return;
+        }
+    }
+    Timer::Instance().DelayFrame(kFramesUntilInput, {this, &FlowerBookContainer::EnableInput});
+}
+
+void FlowerBookContainer::ShowPaper(int paper) {
+    mBook->SetCurrentPaper(paper);
+    ShowPlace();
+}
+
+FlowerBookPage& FlowerBookContainer::Page(int paper) const {
+    return *mBook->papers.at(paper).Front->Get<FlowerBookPage>();
+}
+
+void FlowerBookContainer::ShowPlace() {
+    const int paper = mBook->CurrentPaper();
+    ccBottom->Child(paper)->Get<Toggle>()->SetOn(true);
+    prevBtn->GetNode().SetActive(paper > 0);
+    nextBtn->GetNode().SetActive(paper < PaperCount() - 1);
+}
+
+void FlowerBookContainer::OnFlip() {
+    ShowPlace();
+    FlowerBookPage& page = Page(mBook->CurrentPaper());
+    SetInputEnabled(!page.NeedsReveal());
+    if (page.NeedsReveal())
+        Timer::Instance().Add(page.Reveal(), {this, &FlowerBookContainer::EnableInput});
+}
+
+void FlowerBookContainer::SetInputEnabled(bool isEnabled) {
+    mBook->interactable = isEnabled;
+    for (const Ref<CustomButton>& button : {prevBtn.Get(), nextBtn.Get(), closeBtn.Get()})
+        button->GetNode().Get<Image>()->SetRaycastTarget(isEnabled);
+}
+
+// The book itself refuses a turn or a drag while a page is in the air, and at either end.
+void FlowerBookContainer::OnClickPrev() {
+    mAutoFlip->FlipLeftPage();
+}
+
+void FlowerBookContainer::OnClickNext() {
+    mAutoFlip->FlipRightPage();
+}
+
+void FlowerBookContainer::OnClickClose() {
+    onHide();
+    GetNode().Destroy();
+}

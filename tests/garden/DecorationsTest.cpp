@@ -1,0 +1,56 @@
+#include "garden/GardenTest.h"
+
+#include "garden/panels/FlowerScrollItem.h"
+
+namespace {
+
+class DecorationsTest : public GardenTest {
+protected:
+    static std::string PictureOf(std::string_view node) { return Find(node)->Get<Image>()->GetSprite()->name; }
+    static FlowerScrollItemState StateOf(std::string_view tile) {
+        return Find(tile)->Get<FlowerScrollItem>()->GetState();
+    }
+};
+
+TEST_F(DecorationsTest, AChoiceIsPaidShownAndStoredOnlyByReturn) {
+    Visit();
+    Tap("Decoration");
+    EXPECT_EQ(StateOf("garden_bg_window"), FlowerScrollItemState::Selected);
+    Tap("garden_bg_meadow");
+    EXPECT_EQ(PictureOf("Bg"), "garden_bg_window") << "The coins are still flying";
+    RunSeconds(1);
+    EXPECT_EQ(PictureOf("Bg"), "garden_bg_meadow");
+    EXPECT_EQ(PictureOf("NpcBg"), "garden_rug_meadow");
+    EXPECT_EQ(StateOf("garden_bg_window"), FlowerScrollItemState::Normal);
+
+    EnterScene("FlowerScene");
+    EXPECT_EQ(PictureOf("Bg"), "garden_bg_window");
+    Tap("Decoration");
+    Tap("garden_bg_meadow");
+    Tap("Return");
+    RunSeconds(3);
+    EnterScene("FlowerScene");
+    EXPECT_EQ(PictureOf("Bg"), "garden_bg_meadow");
+    EXPECT_EQ(Earned(), -ItemTemplate::Tem("garden_bg_meadow")->Coin);
+}
+
+TEST_F(DecorationsTest, AnUnknownStoredChoiceIsLeftAlone) {
+    Settings::SetString("FlowerDecoration_FlowerStand", "lost");
+    Visit();
+    EXPECT_EQ(PictureOf("Stand"), "garden_stand_wood");
+    Tap("Return");
+    EXPECT_EQ(Settings::GetString("FlowerDecoration_FlowerStand"), "lost");
+}
+
+TEST_F(DecorationsTest, PotsTakeNoTapsWhileThePickerIsOpen) {
+    Visit();
+    const Ref<Node> tapArea = Pot(0).GetNode().Find("PotEvent");
+    Tap("Decoration");
+    Tap(tapArea);
+    EXPECT_FALSE(Find("FlowerSeedUIPanel"));
+    Tap(Find("FlowerDecorationUIPanel")->Find("Close"));
+    Tap(tapArea);
+    EXPECT_TRUE(Find("FlowerSeedUIPanel"));
+}
+
+} // namespace

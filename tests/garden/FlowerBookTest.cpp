@@ -1,0 +1,114 @@
+#include "garden/GardenTest.h"
+
+#include "data/items/ItemManager.h"
+#include "framework/book/CurlBook.h"
+
+namespace {
+
+constexpr auto kCollectedRoses = "FlowerAchievement_UnlcokFlowerStr_Rose";
+constexpr auto kRevealedRoses = "FlowerAchievement_UnLockKeyCheck_Rose";
+constexpr int kRosePaper = 3;
+
+class FlowerBookTest : public GardenTest {
+protected:
+    static int Paper() { return Find("CurlBook")->Get<GameFramework::CurlBook>()->CurrentPaper(); }
+    static bool HasRedTip() { return Find("redTip")->Find("AlertBadge")->IsActive(); }
+    static std::string RoseName(int quality) {
+        return TextOf(Find("Page4")->Find(fmt::format("Flower_{}", quality))->Find("FlowerName"));
+    }
+
+    void OpenBook() {
+        Tap("Book");
+        RunSeconds(1.5);
+    }
+    void CloseBook() { Tap(Find("FlowerBookContainer")->Find("Close")); }
+};
+
+TEST_F(FlowerBookTest, ItOpensAtTheNewsAndKeepsTheRedTipUntilAllAreSeen) {
+    Visit({Entry(0, "RipeIdle", "rose2"), Entry(1, "RipeIdle", "fir1")});
+    DismissAnnouncement();
+    DismissAnnouncement();
+    Tap("Decoration");
+    Tap(Find("FlowerDecorationUIPanel")->Find("Close"));
+    EXPECT_TRUE(HasRedTip());
+
+    OpenBook();
+    EXPECT_EQ(Paper(), kRosePaper);
+    EXPECT_EQ(RoseName(2), "Ruby Rose");
+    EXPECT_EQ(RoseName(1), "???");
+    CloseBook();
+    EXPECT_EQ(Settings::GetString(kRevealedRoses), "rose2,");
+    EXPECT_TRUE(HasRedTip());
+
+    OpenBook();
+    EXPECT_FALSE(Find("Next"));
+    CloseBook();
+    EXPECT_FALSE(HasRedTip());
+}
+
+TEST_F(FlowerBookTest, PagesTurnByButtonAndByFinger) {
+    Visit();
+    OpenBook();
+    EXPECT_FALSE(Find("Prev"));
+    mFinger.Tap(Find("Next"));
+    Tap("Next");
+    RunSeconds(1);
+    EXPECT_EQ(Paper(), 1) << "A page in the air refuses the second tap";
+    mFinger.Drag({660, 240}, {100, 300}, 30);
+    RunSeconds(1);
+    EXPECT_EQ(Paper(), 2);
+    Tap("Prev");
+    RunSeconds(1);
+    EXPECT_EQ(Paper(), 1);
+}
+
+TEST_F(FlowerBookTest, TheLastFlowerOfASetUnlocksItsPieceOnce) {
+    Settings::SetString(kCollectedRoses, "rose1,rose2,nettle,rose3,rose3,fir1,rose4,");
+    Settings::SetString(kRevealedRoses, "rose1,rose2,nettle,");
+    Visit({Entry(0, "RipeIdle", "rose5")});
+    DismissAnnouncement();
+    EXPECT_TRUE(ItemManager::IsLocked("wing_rosepetal"));
+
+    OpenBook();
+    EXPECT_FALSE(ItemManager::IsLocked("wing_rosepetal"));
+    EXPECT_EQ(DismissAnnouncement(), "");
+    EXPECT_EQ(TextOf(Find("Page4")->Find("GiftTitle")), GlobalDefinition::GetText("@3014"));
+    CloseBook();
+
+    EnterScene("FlowerScene");
+    OpenBook();
+    EXPECT_FALSE(Find("GetTipContainer"));
+    EXPECT_EQ(mApp->EventsNamed("gt_unlock_item").size(), 1u);
+}
+
+TEST_F(FlowerBookTest, AnAnnouncementWaitsForTheBookAndNamesAFlowerThatWasSoldMeanwhile) {
+    Visit({Entry(0, "Sell", "daisy1"), Entry(1, "YouthIdle", "rose2", 100)});
+    OpenBook();
+    LocalClock::Skip(100);
+    RunSeconds(4);
+    // No finger gets past the book, but a sale that has begun goes on behind it.
+    for (int sale = 0; sale < 2; ++sale) {
+        Await("SellBtn")->Get<GameFramework::CustomButton>()->onClick();
+        RunSeconds(1.5);
+    }
+    ASSERT_FALSE(Pot(1).flowerConfig);
+    EXPECT_FALSE(Find("GetTipContainer"));
+    CloseBook();
+    EXPECT_EQ(DismissAnnouncement(), "Ruby Rose");
+}
+
+TEST_F(FlowerBookTest, AFlowerWhoseAnnouncementNeverCameStillReachesTheBook) {
+    Visit({Entry(0, "YouthIdle", "rose2", 100)});
+    Tap("Decoration");
+    LocalClock::Skip(100);
+    RunSeconds(4);
+    Tap("Return");
+    RunSeconds(3);
+    EXPECT_FALSE(Find("GetTipContainer"));
+
+    EnterScene("FlowerScene");
+    EXPECT_EQ(Settings::GetString(kCollectedRoses), "rose2,");
+    EXPECT_TRUE(HasRedTip());
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "garden/GardenTest.h"
+
+#include <fstream>
+
+namespace {
+
+using GardenFileTest = GardenTest;
+
+Json With(Json entry, const char* key, Json value) {
+    entry[key] = std::move(value);
+    return entry;
+}
+
+TEST_F(GardenFileTest, ABadEntryEmptiesOnlyItsOwnPot) {
+    const auto growing = [](int tag) { return Entry(tag, "YouthIdle", "rose5", 300); };
+    Visit({With(growing(0), "State", "Wilted"), With(growing(1), "FlowerKey", "nettle"),
+           With(growing(2), "GrowupTime", "soon"), With(growing(3), "SpawnInsectTime", 5), growing(4),
+           With(growing(5), "State", "Empty"), growing(6), growing(-1), "a pot", Json::object()});
+    for (int tag = 0; tag < 6; ++tag) {
+        EXPECT_EQ(Pot(tag).stateName, tag == 4 ? "YouthIdle" : "Empty") << tag;
+        EXPECT_EQ(Pot(tag).GetNode().Find("FlowerNode")->ChildCount(), tag == 4) << tag;
+    }
+}
+
+TEST_F(GardenFileTest, AFileThatCannotBeReadLeavesAnEmptyGarden) {
+    for (const char* text : {"{\"FlowerPotArray\": [", "[1]", "null", "{\"FlowerPotArray\": 7}"}) {
+        std::ofstream(FilePath()) << text;
+        EnterScene("FlowerScene");
+        EXPECT_TRUE(Pot(0).GetNode().Find("Empty")->IsActive()) << text;
+        TakeErrors();
+    }
+}
+
+TEST_F(GardenFileTest, ItIsWrittenOnLossOfFocusAndAtQuit) {
+    Visit({Entry(0, "BabyIdle", "fir5", 400)});
+    ASSERT_EQ(Stored(0)["State"], "BabyIdle");
+    Find("FlowerScene")->Get<Behaviour>()->OnAppFocus(false);
+    EXPECT_EQ(Stored(0)["State"], "YouthIdle");
+
+    LocalClock::Skip(400);
+    RunSeconds(4);
+    Restart();
+    EXPECT_EQ(Stored(0)["State"], "Sell");
+}
+
+} // namespace
