@@ -86,7 +86,11 @@ void FlowerBookPage::GrantReward() {
     const Row<ItemTemplate> item = mCollection->dressUpTemplate->ItemTemplate;
     ItemManager::Unlock(item->key);
     ItemManager::TrackUnlockItem(item, "FlowerBook");
-    UIPanelManager::Instance().ShowUIPanel("GetTipContainer", {ccProp_Image->GetSprite(), ""});
+
+    UIPanelManager& panels = UIPanelManager::Instance();
+    const Ref<UIPanel> popup = panels.ShowUIPanel("GetTipContainer", {ccProp_Image->GetSprite(), ""});
+    // Its own layer lies behind the book.
+    popup->GetNode().SetParent(panels.LayerRoot(UILayer::Popup));
 }
 
 void FlowerBookPage::UnwrapGift() {
