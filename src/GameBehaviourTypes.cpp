@@ -1,5 +1,12 @@
 #include "Game.h"
 
+#include "adventure/AdventureScene.h"
+#include "adventure/WayMap.h"
+#include "adventure/WayPoint.h"
+#include "adventure/panels/AdventureUIPanel.h"
+#include "adventure/panels/ExploreDialogPanel.h"
+#include "adventure/panels/ExploreGiftPanel.h"
+#include "adventure/panels/ExploreNextMap.h"
 #include "app/GameApplication.h"
 #include "app/splash/SplashNode.h"
 #include "character/CharacterUi.h"
@@ -65,6 +72,13 @@ void RegisterGameBehaviours() {
 
     BehaviourTypes::Register<Cake>("Cake");
     BehaviourTypes::Register<DessertScene>("DessertScene");
+    BehaviourTypes::Register<AdventureScene>("AdventureScene");
+    BehaviourTypes::Register<AdventureUIPanel>("AdventureUIPanel");
+    BehaviourTypes::Register<ExploreDialogPanel>("ExploreDialogPanel");
+    BehaviourTypes::Register<ExploreGiftPanel>("ExploreGiftPanel");
+    BehaviourTypes::Register<ExploreNextMap>("ExploreNextMap");
+    BehaviourTypes::Register<WayMap>("WayMap");
+    BehaviourTypes::Register<WayPoint>("WayPoint");
 
     BehaviourTypes::Register<CheatingBox>("CheatingBox");
     BehaviourTypes::Register<SettingElements>("SettingElements");

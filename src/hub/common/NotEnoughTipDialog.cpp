@@ -1,5 +1,6 @@
 #include "hub/common/NotEnoughTipDialog.h"
 
+#include "adventure/panels/AdventureUIPanel.h"
 #include "app/AdsManager.h"
 #include "data/GlobalDefinition.h"
 #include "framework/core/Timer.h"
@@ -34,6 +35,8 @@ void NotEnoughTipDialog::OnClickOk() {
     const auto grant = [dialog = Ref(this), kind = mCostType, amount = mCostCountNum](bool watched) {
         if (watched && kind == kCoins)
             GrantCoins(dialog, amount);
+        else if (watched && kind == kPower)
+            GrantPower(dialog, amount);
     };
     AdsManager::PlayRewardsVideoAds(eAdsTag::reward_not_enough_tip, grant, "");
 }
@@ -42,6 +45,12 @@ void NotEnoughTipDialog::GrantCoins(Ref<NotEnoughTipDialog> dialog, int amount) 
     GlobalDefinition::AddCoin(amount, "not_enough_tip");
     if (dialog)
         dialog->ShowCoinsFlying();
+}
+
+void NotEnoughTipDialog::GrantPower(Ref<NotEnoughTipDialog> dialog, int amount) {
+    AdventureUIPanel::AddPower(amount);
+    if (dialog && dialog->IsShow() && dialog->mCostType == kPower)
+        dialog->HideWithAnswer(true);
 }
 
 void NotEnoughTipDialog::ShowCoinsFlying() {

@@ -15,6 +15,7 @@ public:
 
 private:
     static void GrantCoins(Ref<NotEnoughTipDialog> dialog, int amount);
+    static void GrantPower(Ref<NotEnoughTipDialog> dialog, int amount);
 
     void OnClickOk();
     void ShowCoinsFlying();

@@ -17,6 +17,8 @@ void CheckTableNames(Check& check);
 void CheckTexts(Check& check);
 // An item that is to be earned elsewhere is given by something.
 void CheckUnlocks(Check& check);
+// Every dice list stays on its map, is caught in no loop of steps, and lands on all of its awards.
+void CheckAdventure(Check& check);
 // Every blueprint builds, and the text keys in it are there.
 void CheckBlueprints(Check& check);
 // Every other file that the game parses loads.
@@ -24,7 +26,7 @@ void CheckResources(Check& check);
 // What the code names in string literals is there.
 void CheckCode(Check& check);
 
-inline constexpr std::array kChecks = {CheckTableCells, CheckTableNames, CheckTexts, CheckUnlocks,
+inline constexpr std::array kChecks = {CheckTableCells, CheckTableNames, CheckTexts, CheckUnlocks, CheckAdventure,
                                        CheckBlueprints, CheckResources,  CheckCode};
 
 } // namespace Content

@@ -1,0 +1,114 @@
+// The stamina: spending it, its growing back, and the advert that refills it.
+
+#include "adventure/panels/AdventureUIPanel.h"
+
+#include "app/AdsManager.h"
+#include "data/GlobalDefinition.h"
+#include "data/storage/Stored.h"
+#include "engine/render/materials/Material.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Settings.h"
+#include "framework/core/DateTimeManager.h"
+#include "framework/panels/UIPanelManager.h"
+#include "hub/common/NotEnoughTipDialog.h"
+
+using namespace GameFramework;
+
+namespace {
+
+constexpr const char* kPowerKey = "AdventurePowerNumer";
+constexpr const char* kGrowUpTimeKey = "__power_growup_time__";
+constexpr std::int64_t kNotGrowing = 0;
+constexpr float kTickSeconds = 1;
+
+std::int64_t GrowUpDuration() {
+    return GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("PowerGrowUpDuration"));
+}
+
+std::string AsCountdown(std::int64_t seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+} // namespace
+
+int AdventureUIPanel::PowerDefault() {
+    return GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("PowerDefault"));
+}
+
+int AdventureUIPanel::PowerAdd() {
+    return GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("PowerAdd"));
+}
+
+int AdventureUIPanel::sPowerNumer() {
+    return Settings::GetInt(kPowerKey, PowerDefault());
+}
+
+void AdventureUIPanel::SetPowerNumer(int power) {
+    StoreInt(kPowerKey, power);
+}
+
+void AdventureUIPanel::AddPower(int amount) {
+    SetPowerNumer(sPowerNumer() + amount);
+    if (const auto panel = UIPanelManager::Instance().GetLoadedUI("AdventureUIPanel").As<AdventureUIPanel>()) {
+        panel->RefreshPowerNumer();
+        panel->RefreshDice();
+    }
+}
+
+void AdventureUIPanel::RefreshPowerNumer() {
+    const Callback tick{this, &AdventureUIPanel::RefreshPowerTime};
+    CancelCall(tick);
+    ccPowerCount_Text->SetText(std::to_string(sPowerNumer()));
+    if (sPowerNumer() >= PowerDefault()) {
+        SetPowerGrowUpTime(kNotGrowing);
+        ccPowerExplain_Text->SetText(GlobalDefinition::GetText("@4052"));
+        return;
+    }
+    const std::int64_t due = StoredTime(kGrowUpTimeKey, kNotGrowing);
+    SetPowerGrowUpTime(due > kNotGrowing ? due : DateTimeManager::nowTime() + GrowUpDuration());
+    CallEvery(0, kTickSeconds, tick);
+}
+
+// However long ago the point was due, one has grown, and the next is counted from now.
+void AdventureUIPanel::RefreshPowerTime() {
+    const std::int64_t remaining = std::max<std::int64_t>(0, mPowerGrowUpTime - DateTimeManager::nowTime());
+    if (remaining == 0) {
+        SetPowerGrowUpTime(kNotGrowing);
+        AddPower(1);
+    }
+    if (sPowerNumer() < PowerDefault())
+        ccPowerExplain_Text->SetText(AsCountdown(remaining));
+}
+
+void AdventureUIPanel::SetPowerGrowUpTime(std::int64_t time) {
+    mPowerGrowUpTime = time;
+    StoreTime(kGrowUpTimeKey, time);
+}
+
+void AdventureUIPanel::RefreshDice() {
+    Dice().SetMaterial(Resources::Load<Material>(sPowerNumer() > 0 ? "Skeleton/Explore/SkeletonGraphicDefault"
+                                                                   : "Skeleton/Explore/SkeletonGraphicGray"));
+}
+
+// The dice keeps its colours for the last roll. The scene turns it grey once it has landed.
+void AdventureUIPanel::OnClickDice(PointerEvent&) {
+    if (sPowerNumer() <= 0) {
+        UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog",
+                                               {"@3001", "@4064", NotEnoughTipDialog::kPower, PowerAdd()});
+        return;
+    }
+    SetPowerNumer(sPowerNumer() - 1);
+    RefreshPowerNumer();
+    onClickDice();
+}
+
+// The advert may answer after the map has been left: the stamina is stored either way.
+void AdventureUIPanel::OnClickPowerAdd() {
+    AdsManager::PlayRewardsVideoAds(eAdsTag::reward_power_add, [icon = ccPowerIcon.Get()](bool watched) {
+        if (!watched)
+            return;
+        AddPower(PowerAdd());
+        if (icon)
+            Celebrate(icon);
+    });
+}
