@@ -10,7 +10,8 @@ class AdventureUIPanel;
 struct TrackEntry;
 
 // The board game. Each tap on the dice moves the heroine by the next number of the map's dice list, and the stone that
-// she lands on may hold an event. When the list is used up, the next map follows. The turn is in AdventureSceneTurn.cpp.
+// she lands on may hold an event. When the list is used up, the next map follows. The turn is in
+// AdventureSceneTurn.cpp.
 class AdventureScene : public GameFramework::SceneBase {
 public:
     // 1 once the last map has been passed. From then on gifts are paid in coins.

@@ -24,9 +24,10 @@ protected:
         for (int index = 0; index < std::ssize(events); ++index)
             points += fmt::format(R"(<use blueprint="Entities/Blueprints/WayPoint" name="P{0}" pos="{0}0,0" {1}/>)",
                                   index, events[index].empty() ? "" : fmt::format(R"(event="{}")", events[index]));
-        AddResource(WayMap::BlueprintOf(0) + ".xml",
-                    fmt::format(R"(<node name="Map"><node name="WayPointsRoot"><WayMap closePath="{}"/>{}</node></node>)",
-                                isClosed, points));
+        AddResource(
+            WayMap::BlueprintOf(0) + ".xml",
+            fmt::format(R"(<node name="Map"><node name="WayPointsRoot"><WayMap closePath="{}"/>{}</node></node>)",
+                        isClosed, points));
         EnterScene("AdventureScene");
     }
 

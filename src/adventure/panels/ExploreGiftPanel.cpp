@@ -28,6 +28,7 @@ void ExploreGiftPanel::PreShow(const Args& args) {
 }
 
 void ExploreGiftPanel::OnShow(const Args&) {
+    ccGiftIcon_CustomButton->GetNode().SetActive(true);
     ccGiftIcon_CustomButton->onClick = {this, &ExploreGiftPanel::OnGiftOpen};
 }
 
@@ -38,7 +39,9 @@ void ExploreGiftPanel::OnHide() {
     RewardPopup::OnHide();
 }
 
+// It opens once, so that a child who keeps tapping does not start it over and over.
 void ExploreGiftPanel::OnGiftOpen() {
+    ccGiftIcon_CustomButton->GetNode().SetActive(false);
     Celebrate();
     Animator()->CrossFade("WindowGift_Open", 0);
 }

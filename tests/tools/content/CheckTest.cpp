@@ -1,4 +1,5 @@
 #include "content/check/Check.h"
+#include "Game.h"
 #include "data/tables/TextTables.h"
 #include "engine/resources/Resources.h"
 #include "tools/content/ContentTest.h"
@@ -81,6 +82,39 @@ TEST_F(CheckTest, WhatTablesNameMustBeThere) {
                                         IsProblem("AdventureTemplate.tsv:2", "sound key \"2001\""),
                                         IsProblem("PropTemplate.tsv:3", "\"hill\""),
                                         IsProblem("SkipToTemplate.tsv:3", "panel \"Garden\"")));
+}
+
+TEST_F(CheckTest, EveryDiceListIsPlayed) {
+    RegisterGameBehaviours();
+    std::string points;
+    for (const char* event : {"", "a", "b", "on", "", "c", "back", "", "on", "back"})
+        points += fmt::format(R"(<node name="P"><WayPoint configKey="{}"/><node name="BlueprintRoot"/></node>)", event);
+    Put("f/Entities/Blueprints/WayMaps/MapLevel_0.xml",
+        fmt::format(R"(<node name="Map"><node name="WayPointsRoot"><WayMap/>{}</node></node>)", points));
+    PutRows("PropTemplate", "coin|Coin||||||");
+    PutRows("AdventureTemplate", "a|Props||||coin,1||\nb|Props||||coin,2||\nc|Props||||coin,3||\n"
+                                 "on|Step|||@1001|coin,2|plus|\nback|Step|||@1001|coin,3|subtract|");
+    const auto play = [&](const std::string& dice) {
+        PutRows("AdventureLevelTemplate", "map||coin,1;coin,2;coin,3|" + dice);
+        return RunCheck();
+    };
+
+    EXPECT_THAT(play("1,1,1"), IsEmpty());
+    // Two steps in a row lead to the third award. The first is used up when she lands on it again.
+    EXPECT_THAT(play("1,1,4,1"), IsEmpty());
+    const std::pair<const char*, const char*> kFaults[] = {
+        {"", "empty"},
+        {"1,7", "cannot show"},
+        {"1,1,1,5", "leaves the path"},
+        {"4,4", "leaves the path"},
+        {"1,1,2", "no roll lands on"},
+    };
+    for (const auto& [dice, words] : kFaults)
+        EXPECT_THAT(play(dice), ElementsAre(IsProblem("AdventureLevelTemplate.tsv:2", words))) << dice;
+
+    PutRows("AdventureTemplate", "a|Props||||coin,1||\nb|Props||||coin,2||\nc|Step|||@1001|coin,2|subtract|\n"
+                                 "on|Step|||@1001|coin,2|plus|\nback|Step|||@1001|coin,3|subtract|");
+    EXPECT_THAT(play("3"), ElementsAre(IsProblem("AdventureLevelTemplate.tsv:2", "lead back")));
 }
 
 TEST_F(CheckTest, TextsMustBeWholeInEveryLanguage) {

@@ -26,7 +26,7 @@ void CheckResources(Check& check);
 // What the code names in string literals is there.
 void CheckCode(Check& check);
 
-inline constexpr std::array kChecks = {CheckTableCells, CheckTableNames, CheckTexts, CheckUnlocks, CheckAdventure,
-                                       CheckBlueprints, CheckResources,  CheckCode};
+inline constexpr std::array kChecks = {CheckTableCells, CheckTableNames, CheckTexts,     CheckUnlocks,
+                                       CheckAdventure,  CheckBlueprints, CheckResources, CheckCode};
 
 } // namespace Content
