@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "data/GlobalDefinition.h"
 #include "data/analytics/StatisticTrackHelper.h"
+#include "data/storage/Stored.h"
 #include "data/variants/ABTestManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
@@ -52,8 +53,7 @@ int AdsManager::AdsControlInformation::dayRemainTimes() const {
 }
 
 void AdsManager::AdsControlInformation::SetDayRemainTimes(int times) const {
-    Settings::SetInt(days(), times);
-    Settings::Save();
+    StoreInt(days(), times);
 }
 
 void AdsManager::Initialize() {
@@ -161,6 +161,5 @@ int AdsManager::playRewardsVideoTimes() {
 }
 
 void AdsManager::SetPlayRewardsVideoTimes(int times) {
-    Settings::SetInt(kRewardCountKey, times);
-    Settings::Save();
+    StoreInt(kRewardCountKey, times);
 }

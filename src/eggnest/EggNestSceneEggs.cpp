@@ -5,7 +5,6 @@
 #include "data/GlobalDefinition.h"
 #include "engine/core/Random.h"
 #include "engine/render/canvas/Canvas.h"
-#include "framework/panels/UIPanelManager.h"
 #include "framework/utils/ActionHelper.h"
 #include "framework/utils/UiAtlas.h"
 #include "framework/utils/ZelkUtils.h"
@@ -24,12 +23,6 @@ constexpr int kCrowdedLevel = EggNestScene::kNestCount;
 constexpr Vec2 kArrowPosition{0, 105};
 constexpr int kArrowOrder = EggNest::kHeldOrder - 1;
 
-void OfferCoins() {
-    const int amount = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
-    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog",
-                                           {"@3001", "@4022", NotEnoughTipDialog::kCoins, amount});
-}
-
 } // namespace
 
 void EggNestScene::OnClickSpawnEgg() {
@@ -37,7 +30,7 @@ void EggNestScene::OnClickSpawnEgg() {
     if (nest == mEggNests.end())
         return Tips::Show(GlobalDefinition::GetText("@4013"));
     if (GlobalDefinition::Coin() < mSpawnEggCoinPriceCount)
-        return OfferCoins();
+        return NotEnoughTipDialog::OfferCoins("@4022");
 
     (*nest)->DropEgg(DrawEggType());
     // The egg is saved before it is paid for, so that a crash in between costs the player nothing.

@@ -16,12 +16,6 @@ constexpr const char* kPackageReportPath = "/api/guard/v1/package";
 // Many times what all switches and advert limits take, and little enough to be parsed within a frame.
 constexpr std::size_t kMaxConfigurationBytes = 64 * 1024;
 
-bool FitsInt(const Json& value) {
-    if (value.is_number_unsigned())
-        return std::in_range<int>(value.get<std::uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
-}
-
 } // namespace
 
 std::string ZelkApplication::appServer = PETALWICK_APP_SERVER;

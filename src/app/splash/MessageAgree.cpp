@@ -1,6 +1,7 @@
 #include "app/splash/MessageAgree.h"
 
 #include "data/GlobalDefinition.h"
+#include "data/storage/Stored.h"
 #include "engine/core/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Settings.h"
@@ -31,8 +32,7 @@ bool MessageAgree::agreed() {
 }
 
 void MessageAgree::SetAgreed(bool hasAgreed) {
-    Settings::SetInt(kAgreedKey, hasAgreed ? 1 : 0);
-    Settings::Save();
+    StoreInt(kAgreedKey, hasAgreed ? 1 : 0);
 }
 
 void MessageAgree::OnCreated() {

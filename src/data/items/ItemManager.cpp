@@ -5,10 +5,9 @@
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/navigation/SkipToHelper.h"
 #include "data/storage/Stored.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Settings.h"
-#include "framework/panels/UIPanelManager.h"
-
-using namespace GameFramework;
+#include "hub/common/NotEnoughTipDialog.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ using ItemLockState = ItemManager::ItemLockState;
 
 constexpr int kLocked = 0;
 constexpr int kUnlocked = 1;
-constexpr int kCoinCostType = 0;
 
 std::string StateKey(std::string_view itemKey) {
     return fmt::format("ItemState:{}", itemKey);
@@ -47,8 +45,7 @@ void Sell(Row<ItemTemplate> item) {
     if (GlobalDefinition::Coin() >= item->Coin)
         return ItemManager::OnUnlockItemList(item, ItemLockState::Coin);
 
-    const int offer = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
-    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3001", "@4022", kCoinCostType, offer});
+    NotEnoughTipDialog::OfferCoins("@4022");
 }
 
 } // namespace

@@ -2,18 +2,6 @@
 
 #include "engine/core/Failure.h"
 
-#include <utility>
-
-namespace {
-
-bool FitsInt(const Json& value) {
-    if (value.is_number_unsigned())
-        return std::in_range<int>(value.get<std::uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
-}
-
-} // namespace
-
 const Json& ZelkPrefs::Value(const std::string& key) {
     static const Json kNothing;
     const auto found = sJsonRoot.find(key);

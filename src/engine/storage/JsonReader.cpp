@@ -1,6 +1,7 @@
 #include "engine/storage/Json.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -59,4 +60,10 @@ std::optional<Json> ParseJson(std::string_view text) {
     if (value.is_discarded())
         return std::nullopt;
     return value;
+}
+
+bool FitsInt(const Json& value) {
+    if (value.is_number_unsigned())
+        return std::in_range<int>(value.get<std::uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }

@@ -5,6 +5,7 @@
 #include "data/GlobalDefinition.h"
 #include "framework/core/Timer.h"
 #include "framework/input/CustomButton.h"
+#include "framework/panels/UIPanelManager.h"
 #include "framework/utils/ActionHelper.h"
 #include "hub/common/TokenBox.h"
 
@@ -15,6 +16,11 @@ namespace {
 constexpr float kFlightSeconds = 1.5f;
 
 } // namespace
+
+void NotEnoughTipDialog::OfferCoins(std::string_view messageKey) {
+    const int amount = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
+    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3001", messageKey, kCoins, amount});
+}
 
 void NotEnoughTipDialog::PreShow(const Args& args) {
     mCostType = args.Get<int>(2);

@@ -11,6 +11,9 @@ public:
     static constexpr int kCoins = 0;
     static constexpr int kPower = 2;
 
+    // Opens the dialog with this message and the coins that one advert is worth.
+    static void OfferCoins(std::string_view messageKey);
+
     void PreShow(const GameFramework::Args& args) override;
 
 private:

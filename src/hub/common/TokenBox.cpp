@@ -3,7 +3,6 @@
 #include "data/GlobalDefinition.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/tween/Tween.h"
-#include "framework/panels/UIPanelManager.h"
 #include "framework/utils/GameUtils.h"
 #include "hub/common/NotEnoughTipDialog.h"
 
@@ -40,9 +39,7 @@ void TokenBox::OnCoinChanged(int count) {
 }
 
 void TokenBox::OnClickAddCoin() {
-    const int amount = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
-    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog",
-                                           {"@3001", "@4004", NotEnoughTipDialog::kCoins, amount});
+    NotEnoughTipDialog::OfferCoins("@4004");
 }
 
 void TokenBox::FadeTo(float alpha) {
