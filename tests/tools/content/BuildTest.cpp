@@ -39,13 +39,13 @@ TEST_F(BuildTest, RefusesUnknownKindsStrayFilesAndPathsThatClash) {
 
 TEST_F(BuildTest, JoinsTheRowsOfAllFeaturesIntoTables) {
     PutSheet("t/Tables/Headers.tsv", "Toys|key|Name|Price\nUnfilled|key|Name");
-    PutSheet("b/Tables/Toys.tsv", "key|Name|Price\nkite|Kite|\n");
+    PutSheet("b/Tables/Toys.tsv", "key|Name|Price\nkite|Kite|\nglider|=kite\n");
     PutSheet("a/Tables/Toys.tsv", "# Round things\r\nkey|Name|Price\r\n\r\nball| Ball|3\r\n");
     PutSheet("a/Tables/Strings.tsv", "key|English|Chinese|ChineseTraditional|Korean|Russian|Thai|Vietnamese\n"
                                      "@1001|two\\nlines|zh|tw|ko|ru|th|vi");
     ASSERT_THAT(RunBuild(), IsEmpty());
 
-    EXPECT_EQ(ReadBuilt("tables/Toys.txt"), "ball%^% Ball%^%3%-%\nkite%^%Kite%^%");
+    EXPECT_EQ(ReadBuilt("tables/Toys.txt"), "ball%^% Ball%^%3%-%\nkite%^%Kite%^%%-%\nglider%^%Kite%^%");
     EXPECT_EQ(ReadBuilt("tables/Unfilled.txt"), "");
     EXPECT_EQ(ReadBuilt("tables/StringTemplate.txt"), "@1001%^%two\nlines");
     EXPECT_EQ(ReadBuilt("tables/StringTemplate_ChineseTraditional.txt"), "@1001%^%tw");

@@ -24,7 +24,7 @@ struct SheetRow {
 };
 
 // The rows of a tab-separated file, its header included. Empty lines and lines that begin with # are left out, and \n
-// in a cell is a line feed.
+// in a cell is a line feed. A row that holds only its key and "=OTHER" repeats the earlier row of that key.
 std::vector<SheetRow> ReadSheet(const Source& source);
 
 } // namespace Content
