@@ -154,6 +154,23 @@ TEST_F(GameStateTest, OnlyTheWayBackToTheHubHasAnAdvertAndARatingSparesIt) {
     EXPECT_EQ(mApp->interstitialsShown, 2);
 }
 
+TEST_F(GameStateTest, ARemoteSwitchPutsAnAdvertOnTheWayToOtherScenesToo) {
+    AddBareScene("MainScene");
+    AddBareScene("Glade");
+    mApp->AcceptRemoteParams(R"({"change_scene_interads": true})");
+    mEngine->RunFrame(600);
+    EnterScene("Glade");
+    EXPECT_EQ(mApp->interstitialsShown, 0) << "the launch's loading panel never has one";
+
+    Travel("MainScene");
+    Travel("Glade");
+    const std::vector<AnalyticsEvent> shown = mApp->EventsNamed("gt_ad_show");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]["ad_position"], "inter_ui");
+    EXPECT_EQ(shown[1]["ad_position"], "inter_scene_enter");
+    EXPECT_EQ(shown[1]["extra_info"], "MainScene");
+}
+
 TEST_F(GameStateTest, RewardedAdvertsAreCountedOnceEachUntilPaintingIsEnabled) {
     const auto watch = [] { AdsManager::PlayRewardsVideoAds(eAdsTag::reward_shop, nullptr); };
     watch();
@@ -177,6 +194,26 @@ TEST_F(GameStateTest, OnlyTheLastOfASequenceOfAnimationsLoops) {
 
     using testing::Pair;
     EXPECT_THAT(played, ElementsAre(Pair("grow", false), Pair("bow", false), Pair("rest", true), Pair("rest", true)));
+}
+
+TEST_F(GameStateTest, ParticlesStopAndGoAtTheirTimesAndZeroMeansNever) {
+    AddResource("Effect/drizzle.xml",
+                R"(<node name="drizzle"><ParticleSystem sprites="fx_glow" loop="true" rate="20" life=".2"/></node>)");
+    const Ref<Node> parent = Node::Create("Cloud");
+    const auto play = [&](float stopTime, float destroyTime) {
+        return GlobalDefinition::PlayParticleSystem("Effect/drizzle", parent, stopTime, destroyTime);
+    };
+    const Ref<ParticleSystem> endless = play(0, 0), timed = play(1, 2), goneBeforeItsStop = play(1, 0.5f);
+
+    RunSeconds(0.9);
+    EXPECT_FALSE(timed->Particles().empty());
+    EXPECT_FALSE(goneBeforeItsStop);
+    RunSeconds(0.6);
+    EXPECT_TRUE(timed->Particles().empty());
+    RunSeconds(0.6);
+    EXPECT_FALSE(timed);
+    EXPECT_FALSE(endless->Particles().empty());
+    EXPECT_EQ(endless->GetNode().Parent(), parent);
 }
 
 TEST_F(GameStateTest, TheMaskSwallowsTouchesAlsoWhenItIsShownAgainInTheSameFrame) {

@@ -4,6 +4,8 @@
 
 #include "Game.h"
 #include "app/AdsManager.h"
+#include "engine/core/Strings.h"
+#include "framework/panels/UIPanelManager.h"
 #include "framework/scenes/SceneSystem.h"
 
 using GameFramework::SceneSystem;
@@ -31,11 +33,24 @@ void Goto(Player& player, Words arguments) {
     WaitUntilAtRest(player);
 }
 
+void OpenPanel(Player& player, Words arguments) {
+    GameFramework::Args args;
+    for (const std::string& word : Split(arguments.size() > 1 ? arguments[1] : "", ",")) {
+        if (const std::optional<int> number = ParseNumber<int>(word))
+            args.Add(*number);
+        else
+            args.Add(word);
+    }
+    WaitUntilAtRest(player);
+    GameFramework::UIPanelManager::Instance().ShowUIPanel(arguments[0], args);
+}
+
 } // namespace
 
 std::vector<Command> ShortcutCommands() {
     return {
         {"goto SCENE", Goto},
+        {"open PANEL [ARGUMENTS]", OpenPanel},
         {"skip-adverts", [](Player&, Words) { AdsManager::isDebugSkipToPassAds = true; }},
     };
 }
