@@ -86,6 +86,17 @@ TEST_F(CharacterUiTest, ADressTakesOffWhatItExcludesAndChoosesThePose) {
     EXPECT_EQ(Shown("Arm"), "arm_rest");
 }
 
+TEST_F(CharacterUiTest, ATopBringsShortsThatStayWhenThePantsComeOffAndLeaveWithIt) {
+    for (const std::string top : {"sailor", "pirate", "tunic"}) {
+        mHer->ChangeDressUp("pants_bloomers", true);
+        mHer->ChangeDressUp("dress_" + top, true);
+        mHer->ChangeDressUp("pants_bloomers", false);
+        EXPECT_EQ(Shown("Shorts"), "shorts_" + top);
+    }
+    mHer->ChangeDressUp("dress_tutu", true);
+    EXPECT_EQ(Shown("Shorts"), "");
+}
+
 TEST_F(CharacterUiTest, APoseMovesThePiecesThatItAffects) {
     mHer->Wear("Bag", Variant("bag_fan", [](auto& bag) { bag.Pos = "1,2,0:3,4,0"; }));
     EXPECT_THAT(Slot("Bag")->LocalPosition(), IsNear(Vec2(3, 4)));
