@@ -3,6 +3,7 @@
 #include "character/dressup/DressUpContainer.h"
 #include "data/GlobalDefinition.h"
 #include "data/tables/DiyTables.h"
+#include "engine/storage/Settings.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "support/game/GameTest.h"
@@ -113,6 +114,24 @@ TEST_F(DressUpSceneTest, OnlyReturnSavesAndItDoesSoAtOnce) {
     Restart();
     Enter();
     EXPECT_EQ(Dress(), "dress_spotted");
+}
+
+TEST_F(DressUpSceneTest, TheFirstReturnAsksForARatingAndGoesHomeWhateverTheAnswer) {
+    Settings::SetString("app_tag", "en_gp");
+    Enter();
+    Tap("Return");
+    RunSeconds(5);
+    ASSERT_TRUE(Find("ConfirmTipDialog"));
+    mFinger.Tap(Find("ConfirmTipDialog")->Find("Close"));
+    RunSeconds(5);
+    EXPECT_TRUE(Find("build_robe"));
+
+    Settings::SetInt("DressUpEnterCount", 0);
+    Enter();
+    Tap("Return");
+    RunSeconds(8);
+    EXPECT_TRUE(Find("build_robe"));
+    EXPECT_EQ(mApp->EventsNamed("gt_rate_trigger").size(), 1u);
 }
 
 TEST_F(DressUpSceneTest, TheShopIsOfferedOnEverySecondVisitUntilItsOutfitsAreWon) {

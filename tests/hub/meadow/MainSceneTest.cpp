@@ -4,6 +4,7 @@
 #include "data/tables/DiyTables.h"
 #include "data/tables/HubTables.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "framework/scenes/SceneSystem.h"
 
@@ -118,4 +119,39 @@ TEST_F(MeadowTest, ADressThatWaitsIsPutOnAndKept) {
     Restart();
     VisitWithoutTutorial();
     EXPECT_TRUE(Find("CharacterUIRoot")->GetBelow<CharacterUi>()->IsDressUpItem("Dress", "dress_sailor"));
+}
+
+TEST_F(MeadowTest, ARatingIsAskedForOnlyAfterTheFirstPaintedDress) {
+    SetRows<DiyTemplate>({"sailor||1|1|1|dress_sailor"});
+    Settings::SetString("app_tag", "en_gp");
+    const auto isAskedOnReturningWith = [this](Row<DiyTemplate> painting) {
+        GlobalDefinition::needWearDiyTemplate = painting;
+        VisitWithoutTutorial();
+        RunSeconds(2);
+        return bool(Find("ConfirmTipDialog"));
+    };
+
+    EXPECT_FALSE(isAskedOnReturningWith(nullptr));
+    ASSERT_TRUE(isAskedOnReturningWith(DiyTemplate::Tem("sailor")));
+    mFinger.Tap(Find("ConfirmTipDialog")->Find("Close"));
+    RunSeconds(1);
+    EXPECT_FALSE(isAskedOnReturningWith(DiyTemplate::Tem("sailor"))) << "A refusal counts too";
+
+    const auto events = mApp->EventsNamed("gt_rate_trigger");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["position"], "RateDiy");
+    EXPECT_EQ(events[0]["result"], "0");
+}
+
+TEST_F(MeadowTest, TheBackKeyQuitsUnlessSheIsOnHerWayElsewhere) {
+    VisitWithoutTutorial();
+    Input::ReleaseBackKey();
+    RunFrames(3);
+    EXPECT_EQ(mApp->quitRequests, 1);
+
+    mFinger.Tap(Find("build_robe"));
+    ASSERT_TRUE(SceneSystem::Instance().IsLoading());
+    Input::ReleaseBackKey();
+    RunFrames(3);
+    EXPECT_EQ(mApp->quitRequests, 1);
 }

@@ -32,6 +32,7 @@ public:
     Adverts adverts = Adverts::Rewarding;
     int rewardedAdvertsShown = 0;
     int interstitialsShown = 0;
+    int quitRequests = 0;
     bool isBannerShown = false;
     bool needsTrackingConsent = false;
 
@@ -48,6 +49,8 @@ public:
     using GameApplication::AnalyticsCustom;
     using GameApplication::ShowBanner;
     using GameApplication::ShowInterstitialAd;
+
+    void QuitApp() override { ++quitRequests; }
 
     void ShowBanner(bool, const std::string&) override { isBannerShown = true; }
     void HideBanner() override { isBannerShown = false; }

@@ -41,6 +41,7 @@ TEST_F(Playtest, ALineThatDoesNotHoldIsNamedWithWhatWasFound) {
     const std::pair<const char*, const char*> cases[] = {
         {"expect scene MainScene", "the scene is TouchScene"},
         {"until shown List/Nobody", "after 60 s no node \"Nobody\" is shown below TouchScene/List"},
+        {"within 90 gone Lid", "after 90 s TouchScene/Lid is shown"},
         {"expect gone Lid", "TouchScene/Lid is shown"},
         {"expect text Lid open", "has no text"},
         {"expect setting Coin 0", "the setting is \"\""},
