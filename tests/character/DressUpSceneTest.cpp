@@ -66,7 +66,7 @@ TEST_F(DressUpSceneTest, ATileTakesATapInItsCorner) {
 
 TEST_F(DressUpSceneTest, ScrollingKeepsTheTilesAndPutsNothingOn) {
     Enter();
-    const Ref<Node> tile = Find("dress_tunic");
+    const Ref<Node> tile = Find("dress_tutu");
     const std::vector<Ref<Node>> tiles = tile->Parent()->ChildRefs();
     const Vec2 iconPlace = tile->Find("Icon")->LocalPosition();
 
@@ -75,7 +75,7 @@ TEST_F(DressUpSceneTest, ScrollingKeepsTheTilesAndPutsNothingOn) {
     EXPECT_GT(tile->Parent()->AnchoredPosition().y, 100);
     EXPECT_EQ(tile->Parent()->ChildRefs(), tiles);
     EXPECT_THAT(tile->Find("Icon")->LocalPosition(), IsNear(iconPlace));
-    EXPECT_EQ(StateOf("dress_tunic"), Coin);
+    EXPECT_EQ(StateOf("dress_tutu"), Coin);
 }
 
 TEST_F(DressUpSceneTest, AnUnlockElsewhereOpensTheTileAndLeavesTheTicks) {
