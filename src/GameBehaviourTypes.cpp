@@ -32,6 +32,7 @@
 #include "eggnest/panels/GetFreeFairyUIPanel.h"
 #include "eggnest/panels/UnlockMaxLevelFairyContainer.h"
 #include "eggnest/panels/UnlockMaxLevelFairyFly.h"
+#include "diy/DiyScene.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "framework/FrameworkBehaviourTypes.h"
 #include "garden/book/FlowerBookContainer.h"
@@ -99,6 +100,13 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<DressUpScrollItem>("DressUpScrollItem");
     BehaviourTypes::Register<DressUpTypeScrollItem>("DressUpTypeScrollItem");
     BehaviourTypes::Register<FairyGrowupUIPanel>("FairyGrowupUIPanel");
+    BehaviourTypes::Register<ChooseDiyTemplateDialog>("ChooseDiyTemplateDialog");
+    BehaviourTypes::Register<DiyScene>("DiyScene");
+    BehaviourTypes::Register<DiyScrollItem>("DiyScrollItem");
+    BehaviourTypes::Register<DiyUIPanel>("DiyUIPanel");
+    BehaviourTypes::Register<RawImageDecorateCanvas>("RawImageDecorateCanvas");
+    BehaviourTypes::Register<RawImagePaintCanvas>("RawImagePaintCanvas");
+
     BehaviourTypes::Register<GameApplication>("GameApplication");
     BehaviourTypes::Register<SplashNode>("SplashNode");
 
