@@ -135,6 +135,7 @@ void EggNest::SetFairyLevel(int level) {
 void EggNest::Refresh() {
     const std::string egg = fmt::format("egg_{}", static_cast<int>(mContents.eggType));
     ccEgg_Image->SetSprite(UiAtlas::GetSprite(UiAtlas::AtlasType::Game, egg));
+    ccTwinkles->SetActive(mContents.eggType != EggType::Normal);
     if (!mContents.eggNestConfig)
         return;
     CharacterUi& fairy = *FairyNode().GetBelow<CharacterUi>();

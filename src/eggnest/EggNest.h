@@ -91,7 +91,7 @@ private:
     void OnAnimationCallback(const GameFramework::Args* args);
 
     void OnClickEgg();
-    void OfferFreeFairy();
+    Routine OfferFreeFairy();
     void TakeFreeFairy(int level, Row<EggNestTemplate> row);
     void CelebrateNewLevel();
 
@@ -110,6 +110,8 @@ private:
 
     Binding<Node> ccFairyOffset{this, "FairyOffset"};
     Binding<Node> ccParticleRoot{this, "ParticleRoot"};
+    // Around an egg that holds a surprise.
+    Binding<Node> ccTwinkles{this, "Twinkles"};
     Binding<Image> ccEgg_Image{this, "Egg"};
     Binding<Animator> ccEgg_Animator{this, "Egg"};
 };

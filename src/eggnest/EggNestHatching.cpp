@@ -8,6 +8,7 @@
 #include "eggnest/panels/UnlockMaxLevelFairyContainer.h"
 #include "engine/storage/Settings.h"
 #include "framework/panels/UIPanelManager.h"
+#include "framework/panels/UntilHidden.h"
 
 using namespace GameFramework;
 
@@ -34,8 +35,10 @@ bool EggNest::ReachLevel(int level) {
 }
 
 void EggNest::OnClickEgg() {
-    if (mContents.eggType == EggType::Special)
-        return OfferFreeFairy();
+    if (mContents.eggType == EggType::Special) {
+        StartRoutine(OfferFreeFairy());
+        return;
+    }
 
     // The level counts as reached before its rewards are paid, so that quitting over the panel cannot earn them twice.
     const bool isNewLevel = ReachLevel(level());
@@ -45,11 +48,12 @@ void EggNest::OnClickEgg() {
         onOpenEgg(*this, isNewLevel);
 }
 
-void EggNest::OfferFreeFairy() {
+Routine EggNest::OfferFreeFairy() {
     UIPanelManager& panels = UIPanelManager::Instance();
     // Taps get past a panel that is closing, and its fairy is promised to the egg that opened it.
-    if (panels.IsUiShow(kGiftPanel))
-        return;
+    co_await UntilHidden(panels.GetLoadedUI(kGiftPanel));
+    if (!HasSpecialEgg() || panels.IsUiShow(kGiftPanel))
+        co_return;
     const auto [beginLevel, endLevel] = GetNode().GetAbove<EggNestScene>()->GetNewSpecialEggLevel();
     const auto gift = panels.ShowUIPanel<GetFreeFairyUIPanel>(kGiftPanel, {beginLevel, endLevel});
     gift->onHide = {this, &EggNest::TakeFreeFairy};

@@ -97,3 +97,16 @@ TEST_F(EggNestPanelsTest, TheBookShowsReachedFairiesInTheirSkinAndTheOthersInGre
                   EggNestScene::GetEggNestTemplateByLevel(level)->SkinColorIndex);
     }
 }
+
+TEST_F(EggNestPanelsTest, ASpecialEggTappedWhileAGiftIsClosingGetsItsOwnOffer) {
+    Visit("s1 s1 4", 4);
+    for (const int tag : {0, 1}) {
+        Tap(Egg(tag));
+        mFinger.Tap(Find("GetBtn"));
+    }
+    // This egg has had its gift.
+    mFinger.Tap(Egg(1));
+    Settle();
+    EXPECT_EQ(SavedBoard(), "2 2 4");
+    EXPECT_FALSE(Find("GetFreeFairyUIPanel"));
+}

@@ -53,7 +53,7 @@ TEST_F(FlowerPotTest, ASeedGrowsThroughEveryStage) {
     EXPECT_EQ(Pot(2).spawnInsectTime, 0);
 }
 
-TEST_F(FlowerPotTest, ClosingThePickerSowsNothingAndAHastyTapLosesNoSeed) {
+TEST_F(FlowerPotTest, ClosingThePickerSowsNothingAndAHastyTapLosesNothing) {
     Visit();
     OpenSeeds(0);
     Tap(Find("FlowerSeedUIPanel")->Find("Close"));
@@ -65,6 +65,8 @@ TEST_F(FlowerPotTest, ClosingThePickerSowsNothingAndAHastyTapLosesNoSeed) {
     RunSeconds(1);
     EXPECT_TRUE(Pot(0).flowerConfig);
     EXPECT_FALSE(Pot(5).flowerConfig);
+    Tap("seed001");
+    EXPECT_TRUE(Pot(5).flowerConfig) << "The hasty tap opens the picker again";
 }
 
 TEST_F(FlowerPotTest, ALockedSeedIsPaidOnceAndThenSown) {

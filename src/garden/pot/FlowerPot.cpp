@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/DateTimeManager.h"
 #include "framework/panels/UIPanelManager.h"
+#include "framework/panels/UntilHidden.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ActionHelper.h"
 #include "framework/utils/ZelkUtils.h"
@@ -72,11 +73,12 @@ void FlowerPot::SetPlantable(bool isPlantable) {
     Tween::Fade(*empty, isPlantable ? 1 : 0, kMarkerFadeSeconds);
 }
 
-void FlowerPot::OnFlowerPotClick() {
+Routine FlowerPot::OpenSeedPicker() {
     UIPanelManager& panels = UIPanelManager::Instance();
     // Taps get past a picker that is on its way out, and showing it again would lose the seed that it carries.
+    co_await UntilHidden(panels.GetLoadedUI(kSeedPanel));
     if (flowerConfig || panels.IsUiShow(kSeedPanel))
-        return;
+        co_return;
     panels.ShowUIPanel<FlowerSeedUIPanel>(kSeedPanel)->onChooseFlowerSeed = {this, &FlowerPot::OnChooseFlowerSeed};
 }
 

@@ -64,7 +64,8 @@ public:
 private:
     enum class Look { Empty, Growing, Plain };
 
-    void OnFlowerPotClick();
+    void OnFlowerPotClick() { StartRoutine(OpenSeedPicker()); }
+    Routine OpenSeedPicker();
     void OnChooseFlowerSeed(Row<FlowerScrollViewTemplate> seed);
 
     void OnEmptyEnter(GameFramework::LiteFSMState&);

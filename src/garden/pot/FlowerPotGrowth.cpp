@@ -62,12 +62,10 @@ void FlowerPot::GrowUp(float rate) {
     Image& bar = *timeProgress;
     const auto read = [&bar] { return bar.FillAmount(); };
     const auto show = [this, wholeTime](float fill) { ShowGrowth(fill, static_cast<int>((1 - fill) * wholeTime)); };
+    const auto finish = [this] { mIsGrowUping = false; };
     mIsGrowUping = true;
     Tween::KillAll(bar);
-    Tween::To(bar, read, show, std::min(1.f, bar.FillAmount() + rate), kMuckFillSeconds).OnComplete({this, [this] {
-                                                                                                         mIsGrowUping =
-                                                                                                             false;
-                                                                                                     }});
+    Tween::To(bar, read, show, std::min(1.f, bar.FillAmount() + rate), kMuckFillSeconds).OnComplete({this, finish});
 }
 
 // It follows a bone of the flower, and holds the insect or what is left of the tap on it.

@@ -4,6 +4,7 @@
 
 #include "data/GlobalDefinition.h"
 #include "data/analytics/StatisticTrackHelper.h"
+#include "data/storage/Stored.h"
 #include "engine/storage/Settings.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ActionHelper.h"
@@ -34,7 +35,7 @@ void AskForRatingOnce() {
     if (Settings::GetInt(kRatedKey) != 0)
         return;
     GlobalDefinition::ShowRateDialog([](bool isAccepted) {
-        Settings::SetInt(kRatedKey, 1);
+        StoreInt(kRatedKey, 1);
         StatisticTrackHelper::TrackRateTrigger(kRatedKey, isAccepted);
     });
 }
