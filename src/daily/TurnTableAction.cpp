@@ -33,9 +33,8 @@ void TurnTableAction::PlayAction(int resultPartIndex) {
     // The end is absolute, so the turns of the last spin are forgotten first.
     Node& wheel = GetNode();
     wheel.SetRotation(glm::mod(wheel.Rotation(), static_cast<float>(kFullTurn)));
-    Tween::Spin(wheel, static_cast<float>(endAngle), seconds).SetEase(Ease::OutCirc).OnComplete({this, [this, slot] {
-                                                                                                     Finish(slot);
-                                                                                                 }});
+    const auto finish = [this, slot] { Finish(slot); };
+    Tween::Spin(wheel, static_cast<float>(endAngle), seconds).SetEase(Ease::OutCirc).OnComplete({this, finish});
 }
 
 void TurnTableAction::StopAction() {

@@ -138,12 +138,19 @@ void TurnTableUIPanel::GrantPrize(const TurnTableInfo& slot) {
         GlobalDefinition::AddCoin(prize.Number, kSource);
     } else if (prize.TurnTablePropType == TurnTablePropType::DressUp) {
         GrantPiece(prize.DressUpTemplate, kSource);
-        ccGetIcon_Image->SetSprite(IconOf(prize));
-        ccGetTipContainer_Animator->Play("Enter");
-        SampleSound2D::PlayEffect(kPieceSound);
+        ShowPiece(prize);
     }
 }
 
+void TurnTableUIPanel::ShowPiece(const TurnTableTemplate& prize) {
+    Node& popup = ccGetTipContainer_CustomButton->GetNode();
+    popup.SetActive(true);
+    GlobalDefinition::FillTextNodes(popup);
+    ccGetIcon_Image->SetSprite(IconOf(prize));
+    ccGetTipContainer_Animator->Play("Enter");
+    SampleSound2D::PlayEffect(kPieceSound);
+}
+
 void TurnTableUIPanel::OnCloseGetTipContainer() {
-    ccGetTipContainer_Animator->Play("Init");
+    ccGetTipContainer_CustomButton->GetNode().SetActive(false);
 }

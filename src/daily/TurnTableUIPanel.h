@@ -42,6 +42,7 @@ private:
     int BirthRound() const;
     void OnRotateFinish(int resultIndex);
     void GrantPrize(const TurnTableInfo& slot);
+    void ShowPiece(const TurnTableTemplate& prize);
     void OnCloseGetTipContainer();
 
     std::string mTurnTableTag;
