@@ -74,7 +74,10 @@ void PlayLevel(const AdventureLevelTemplate& level, const Node& blueprint) {
     if (awards.size() != AdventureUIPanel::kAwardSlotCount)
         throw Failure("there are {} awards for {} slots", awards.size(), AdventureUIPanel::kAwardSlotCount);
 
-    Rehearsal rehearsal(*path->Get<WayMap>());
+    const WayMap& map = *path->Get<WayMap>();
+    if (map.GetWayPointByIndex(0)->HasEvent())
+        throw Failure("she would start on top of an event");
+    Rehearsal rehearsal(map);
     for (const std::string& roll : rolls)
         rehearsal.Roll(roll);
     for (const PropInfo& award : awards)
