@@ -3,7 +3,7 @@
 #include <vector>
 
 // How far the heroine has come, as it is kept in "Adventure.txt". It changes only between turns, so a turn that is cut
-// short is simply played again.
+// short before it has paid anything is simply played again.
 struct AdventureData {
     // A new record when the file is missing or damaged.
     static AdventureData Load();

@@ -58,6 +58,8 @@ private:
     void ClearEvent(int index);
     void EndTurn();
     void FinishLevel();
+    // To the next roll, or to the next map.
+    void GoOn();
     void SetEventEnable(bool isEnabled);
 
     AdventureData mAdventureData;

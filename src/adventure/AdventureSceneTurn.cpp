@@ -50,6 +50,7 @@ void AdventureScene::CharacterMoveFunction() {
     } else if (!ProcessWayPointEventStart(mCurWayPointIndex)) {
         Tips::Show(GlobalDefinition::GetText("@4053"));
         ProcessWayPointEventEnd(mCurWayPointIndex, ProcessStatus::EndOfTurn);
+        GoOn();
     }
 }
 
@@ -74,15 +75,20 @@ bool AdventureScene::ProcessWayPointEventStart(int index) {
         return false;
 
     const Row<AdventureTemplate> event = point->adventureTemplate;
-    const Callback endTurn{this, [this, index] { ProcessWayPointEventEnd(index, ProcessStatus::EndOfTurn); }};
+    // The turn is written down as soon as it has been paid. A game that is killed before the panel has gone would
+    // otherwise play it, and pay it, again.
+    const auto waitFor = [this, index](const auto& panel) {
+        panel->onPaid = {this, [this, index] { ProcessWayPointEventEnd(index, ProcessStatus::EndOfTurn); }};
+        panel->onHide = {this, &AdventureScene::GoOn};
+    };
     UIPanelManager& panels = UIPanelManager::Instance();
     if (event->AdventureEventType == AdventureEventType::Step) {
         TakeExtraSteps(index, *event);
     } else if (event->AdventureEventType == AdventureEventType::Props) {
         const bool isConvert = sHasFinishAdventureScene() == 1;
-        panels.ShowUIPanel<ExploreGiftPanel>("ExploreGiftPanel", {event, isConvert})->onHide = endTurn;
+        waitFor(panels.ShowUIPanel<ExploreGiftPanel>("ExploreGiftPanel", {event, isConvert}));
     } else {
-        panels.ShowUIPanel<ExploreDialogPanel>("ExploreDialogPanel", {event})->onHide = endTurn;
+        waitFor(panels.ShowUIPanel<ExploreDialogPanel>("ExploreDialogPanel", {event}));
     }
     return true;
 }
@@ -126,9 +132,7 @@ void AdventureScene::ClearEvent(int index) {
 }
 
 void AdventureScene::EndTurn() {
-    if (++mAdventureData.diceConfigIndex < std::ssize(mDiceConfigArray))
-        SetEventEnable(true);
-    else
+    if (++mAdventureData.diceConfigIndex >= std::ssize(mDiceConfigArray))
         FinishLevel();
     mAdventureData.Save();
 }
@@ -143,7 +147,13 @@ void AdventureScene::FinishLevel() {
 
     AdventureUIPanel::ResetAwardAll();
     AdventureUIPanel::AddPower(AdventureUIPanel::PowerDefault());
-    CallAfter(kNextMapDelay, {this, &AdventureScene::ShowExploreNextMap});
+}
+
+void AdventureScene::GoOn() {
+    if (mAdventureData.isNewMap)
+        CallAfter(kNextMapDelay, {this, &AdventureScene::ShowExploreNextMap});
+    else
+        SetEventEnable(true);
 }
 
 void AdventureScene::SetEventEnable(bool isEnabled) {

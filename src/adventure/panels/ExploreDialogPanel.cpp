@@ -72,6 +72,7 @@ void ExploreDialogPanel::Settle() {
         ChangeCoins(SignedCountOf(*mAdventureTemplate));
     else if (mAdventureTemplate->AdventureEventType == AdventureEventType::Power)
         AdventureUIPanel::AddPower(SignedCountOf(*mAdventureTemplate));
+    onPaid();
 }
 
 void ExploreDialogPanel::ShowCoinsFlying() {

@@ -10,6 +10,8 @@
 // it so. Its argument is the event's row.
 class ExploreDialogPanel : public GameFramework::UIPanel {
 public:
+    // Called once, when the coins or the stamina have changed hands, and always before onHide.
+    Delegate<void()> onPaid;
     Delegate<void()> onHide;
 
     void PreShow(const GameFramework::Args& args) override;

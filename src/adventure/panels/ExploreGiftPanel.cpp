@@ -57,6 +57,8 @@ void ExploreGiftPanel::OnClose() {
 }
 
 void ExploreGiftPanel::Pay() {
-    if (const std::optional<AdventurePrize> prize = std::exchange(mPrize, std::nullopt))
+    if (const std::optional<AdventurePrize> prize = std::exchange(mPrize, std::nullopt)) {
         prize->Pay();
+        onPaid();
+    }
 }

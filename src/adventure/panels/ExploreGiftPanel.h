@@ -9,6 +9,9 @@
 // items are to be paid in coins.
 class ExploreGiftPanel : public RewardPopup {
 public:
+    // Called once, and always before onHide.
+    Delegate<void()> onPaid;
+
     ExploreGiftPanel();
 
     void PreShow(const GameFramework::Args& args) override;
