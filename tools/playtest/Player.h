@@ -30,6 +30,7 @@ public:
     // Draws the game as it stands. No time passes, so taking a picture does not change the run.
     Bitmap Picture();
     void SetFocus(bool hasFocus) { mEngine.SetFocus(hasFocus); }
+    void SetDrawsEveryFrame(bool draws) { mDrawsEveryFrame = draws; }
 
     void End(Ending ending) { mEnding = ending; }
     Ending GetEnding() const { return mEnding; }

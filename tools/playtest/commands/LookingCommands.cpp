@@ -57,6 +57,8 @@ std::vector<Command> LookingCommands() {
         {"print text PATH", PrintText},
         {"print count PATH", PrintCount},
         {"print tree [PATH]", PrintTree},
+        {"draw off", [](Player& player, Words) { player.SetDrawsEveryFrame(false); }},
+        {"draw on", [](Player& player, Words) { player.SetDrawsEveryFrame(true); }},
         {"stats", [](Player& player, Words) { Print(player.Stats().TakeReport(World::NodeCount())); }},
         {"shot FILE", [](Player& player, Words arguments) { WritePicture(player.Picture(), arguments[0]); }},
         {"strip FILE FRAMES SECONDS [PATH]", WriteStrip},
