@@ -7,7 +7,7 @@ namespace {
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
     for (const auto& table :
-         {PlayingCommands(), ShortcutCommands(), CheckingCommands(), LookingCommands(), StageCommands()})
+         {PlayingCommands(), ShortcutCommands(), CheckingCommands(), AuditCommands(), LookingCommands(), StageCommands()})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }

@@ -14,6 +14,7 @@ struct Command {
 std::vector<Command> PlayingCommands();
 std::vector<Command> ShortcutCommands();
 std::vector<Command> CheckingCommands();
+std::vector<Command> AuditCommands();
 std::vector<Command> LookingCommands();
 std::vector<Command> StageCommands();
 

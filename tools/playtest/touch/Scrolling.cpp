@@ -23,15 +23,6 @@ Rect ViewOf(const ScrollRect& list) {
     return OnScreen(*list.Viewport()).Intersection(Screen::Area());
 }
 
-// The innermost first.
-std::vector<Ref<ScrollRect>> ListsAround(const Node& node) {
-    std::vector<Ref<ScrollRect>> lists;
-    for (Ref<Node> above = node.Parent(); above; above = above->Parent())
-        if (const auto list = above->Get<ScrollRect>(); list && list->Content() && node.IsWithin(*list->Content()))
-            lists.push_back(list);
-    return lists;
-}
-
 // How many pixels the content should move to centre the node, as far as its ends let it.
 Vec2 WayToGo(const ScrollRect& list, const Node& node) {
     const Rect viewport = OnScreen(*list.Viewport());
@@ -68,6 +59,14 @@ std::optional<Vec2> FindGrip(const ScrollRect& list, Vec2 way) {
 }
 
 } // namespace
+
+std::vector<Ref<ScrollRect>> ListsAround(const Node& node) {
+    std::vector<Ref<ScrollRect>> lists;
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent())
+        if (const auto list = above->Get<ScrollRect>(); list && list->Content() && node.IsWithin(*list->Content()))
+            lists.push_back(list);
+    return lists;
+}
 
 bool IsScrolledOutOfView(const Node& node) {
     const auto hidesNode = [&](const Ref<ScrollRect>& list) {

@@ -5,6 +5,11 @@
 #include "engine/scene/Node.h"
 #include "playtest/Player.h"
 
+class ScrollRect;
+
+// The lists that move the node, the innermost first.
+std::vector<Ref<ScrollRect>> ListsAround(const Node& node);
+
 // Its centre lies outside what one of the lists around it shows.
 bool IsScrolledOutOfView(const Node& node);
 

@@ -1,0 +1,33 @@
+#include "playtest/audit/Room.h"
+
+#include "engine/core/Screen.h"
+#include "engine/ui/ScrollRect.h"
+#include "playtest/touch/Scrolling.h"
+
+#include <limits>
+
+namespace {
+
+constexpr float kSlackUnits = 1;
+constexpr float kEndless = std::numeric_limits<float>::max();
+
+} // namespace
+
+Vec2 UnitsOf(const Rect& rect) {
+    return rect.Size() / Screen::PixelsPerUnit();
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    const float slack = kSlackUnits * Screen::PixelsPerUnit();
+    const Rect generous{outer.min - slack, outer.max + slack};
+    return generous.Contains(inner.min) && generous.Contains(inner.max);
+}
+
+Rect RoomFor(const Node& node) {
+    Rect room = Screen::Area();
+    for (const Ref<ScrollRect>& list : ListsAround(node)) {
+        const Vec2 reach = Vec2(list->IsHorizontal(), list->IsVertical()) * kEndless;
+        room = room.Union({-reach, reach});
+    }
+    return room;
+}
