@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kSmallestButtonUnits = 88;
 // Where a button is tried along each axis. Its rim may lie under a neighbour's.
-constexpr float kSpots[] = {0.5f, 0.25f, 0.75f};
+constexpr float kSpots[] = {0.5f, 0.15f, 0.85f};
 
 // A node that takes presses, and the bounds of all the graphics that catch them for it.
 struct TouchArea {
@@ -79,13 +79,25 @@ bool CanScrollOutFromUnder(const Node& button, const Node& cover) {
     return std::ranges::any_of(ListsAround(button), leavesCover);
 }
 
-Ref<Node> CoverOf(const TouchArea& area, const FrontScreen& screen) {
+Ref<Node> CoverOfPatch(const Rect& patch, const Node& button, const FrontScreen& screen) {
     for (const float y : kSpots)
         for (const float x : kSpots)
-            if (const Ref<Node> cover = screen.CoverAt(area.bounds.PointAt({x, y}), *area.button))
-                if (!CanScrollOutFromUnder(*area.button, *cover))
+            if (const Ref<Node> cover = screen.CoverAt(patch.PointAt({x, y}), button))
+                if (!CanScrollOutFromUnder(button, *cover))
                     return cover;
     return nullptr;
+}
+
+// Something as large as a building may be partly hidden, as long as a patch of a button's size is free.
+Ref<Node> CoverOf(const TouchArea& area, const FrontScreen& screen) {
+    const Vec2 size = glm::min(area.bounds.Size(), kSmallestButtonUnits * Screen::PixelsPerUnit());
+    const Rect corners{area.bounds.min, area.bounds.max - size};
+    Ref<Node> cover;
+    for (const float y : kSpots)
+        for (const float x : kSpots)
+            if (cover = CoverOfPatch(Rect::At(corners.PointAt({x, y}), size), *area.button, screen); !cover)
+                return nullptr;
+    return cover;
 }
 
 } // namespace
@@ -97,7 +109,7 @@ Faults AuditButtons() {
         const std::string path = area.button->Path();
         if (const Vec2 size = glm::round(UnitsOf(area.bounds)); std::min(size.x, size.y) < kSmallestButtonUnits)
             faults.push_back(fmt::format("{} is too small to press at {}x{} units", path, size.x, size.y));
-        if (!Encloses(RoomFor(*area.button), area.bounds))
+        if (!IsPutAway(*area.button) && !Encloses(RoomFor(*area.button), area.bounds))
             faults.push_back(fmt::format("{} is off the screen", path));
         if (const Ref<Node> cover = CoverOf(area, screen))
             faults.push_back(fmt::format("{} is covered by {}", path, cover->Path()));

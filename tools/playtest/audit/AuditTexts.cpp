@@ -41,7 +41,7 @@ Faults AuditText(const Text& text) {
         return faults;
     if (text.Overflows())
         add("leaves its box");
-    if (!Encloses(RoomFor(node), ScreenRectOf(node, text.Layout().ink)))
+    if (!IsPutAway(node) && !Encloses(RoomFor(node), ScreenRectOf(node, text.Layout().ink)))
         add("leaves the screen");
     if (const float size = std::round(FontUnitsOnScreen(text)); size < kSmallestFontUnits)
         add(fmt::format("is too small to read at {} units", size));

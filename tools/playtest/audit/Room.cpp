@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/ScrollRect.h"
+#include "playtest/nodes/Placement.h"
 #include "playtest/touch/Scrolling.h"
 
 #include <limits>
@@ -21,6 +22,15 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     const float slack = kSlackUnits * Screen::PixelsPerUnit();
     const Rect generous{outer.min - slack, outer.max + slack};
     return generous.Contains(inner.min) && generous.Contains(inner.max);
+}
+
+bool IsPutAway(const Node& node) {
+    const Ref<Node> parent = node.Parent();
+    if (!parent)
+        return false;
+    const Rect bounds = ScreenRectOf(*parent, parent->LocalRect());
+    const bool isDrawer = UnitsOf(bounds).x + kSlackUnits >= Screen::kSmallestCanvas.x;
+    return (isDrawer && !bounds.Overlaps(RoomFor(*parent))) || IsPutAway(*parent);
 }
 
 Rect RoomFor(const Node& node) {
