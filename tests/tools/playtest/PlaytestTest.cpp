@@ -100,6 +100,28 @@ TEST_F(Playtest, ATapScrollsToItsNodeAndClicksNothingOnTheWay) {
         expect shown Last/Mark)");
 }
 
+TEST_F(Playtest, AnAuditNamesEveryFaultAndNothingElse) {
+    const Outcome outcome = Play("AuditScene", "audit\naudit-texts Fine @5301 @6003-@6004", "--size 1280x720");
+    EXPECT_EQ(outcome.status, 1);
+    const char* const faults[] = {
+        "line 1: the game logged an error: Audit: AuditScene/Key shows a key",
+        "Spilling leaves its box",
+        "Shrunk is too small to read",
+        "Scaled is too small to read at 16 units",
+        "Astray leaves the screen",
+        "Small is too small to press at 200x80 units",
+        "Outside is off the screen",
+        "Covered is covered by AuditScene/Lid",
+        "line 2: the game logged an error: Audit: AuditScene/Fine",
+    };
+    for (const char* fault : faults)
+        EXPECT_THAT(outcome.log, HasSubstr(fault));
+    EXPECT_THAT(outcome.log, testing::Not(testing::ContainsRegex("Behind|Peeping|FarDown|PutAway|\"Yes\"")));
+
+    Files::Write(InFolder("more/test/Rune.xml"), R"(<node name="Rune"><Text text="&#x16A0;"/></node>)");
+    EXPECT_THAT(Play("PathScene", "show Rune\naudit", "--content more").log, HasSubstr("has no glyph for U+16A0"));
+}
+
 TEST_F(Playtest, ADragMovesAList) {
     const std::string before = Pass("TouchScene", "print tree First");
     EXPECT_NE(Pass("TouchScene", "drag List 0.5,0.1\nprint tree First"), before);

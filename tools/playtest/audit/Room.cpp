@@ -12,6 +12,11 @@ namespace {
 constexpr float kSlackUnits = 1;
 constexpr float kEndless = std::numeric_limits<float>::max();
 
+Rect Grown(const Rect& rect, float units) {
+    const float pixels = units * Screen::PixelsPerUnit();
+    return {rect.min - pixels, rect.max + pixels};
+}
+
 } // namespace
 
 Vec2 UnitsOf(const Rect& rect) {
@@ -19,8 +24,7 @@ Vec2 UnitsOf(const Rect& rect) {
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
-    const float slack = kSlackUnits * Screen::PixelsPerUnit();
-    const Rect generous{outer.min - slack, outer.max + slack};
+    const Rect generous = Grown(outer, kSlackUnits);
     return generous.Contains(inner.min) && generous.Contains(inner.max);
 }
 
@@ -30,7 +34,7 @@ bool IsPutAway(const Node& node) {
         return false;
     const Rect bounds = ScreenRectOf(*parent, parent->LocalRect());
     const bool isDrawer = UnitsOf(bounds).x + kSlackUnits >= Screen::kSmallestCanvas.x;
-    return (isDrawer && !bounds.Overlaps(RoomFor(*parent))) || IsPutAway(*parent);
+    return (isDrawer && !Grown(bounds, -kSlackUnits).Overlaps(RoomFor(*parent))) || IsPutAway(*parent);
 }
 
 Rect RoomFor(const Node& node) {

@@ -5,6 +5,7 @@
 #include "data/GlobalDefinition.h"
 #include "data/tables/TextTables.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Layout.h"
 #include "playtest/audit/Audit.h"
@@ -26,22 +27,30 @@ void AuditScreen(Player&, Words) {
     Report(AuditButtons());
 }
 
+// "@6110", or "@6110-@6155" for all that there are from one to the other.
+Rows<StringTemplate> TextsOf(std::string_view keys) {
+    const std::vector<std::string> ends = Split(keys, "-");
+    Rows<StringTemplate> rows = StringTemplate::Lis();
+    std::erase_if(rows,
+                  [&](const auto& row) { return ends.empty() || row->key < ends.front() || row->key > ends.back(); });
+    if (rows.empty())
+        throw Failure("there is no text {}", keys);
+    return rows;
+}
+
 void AuditWordings(Player&, Words arguments) {
     const Ref<Node> node = NodeAt(arguments[0]);
     const Ref<Text> text = node->Get<Text>();
     if (!text)
         throw Failure("{} has no text", node->Path());
 
-    Rows<StringTemplate> rows = StringTemplate::Lis();
-    std::erase_if(rows, [&](const auto& row) { return row->key < arguments[1] || row->key > arguments[2]; });
-    if (rows.empty())
-        throw Failure("there is no text from {} to {}", arguments[1], arguments[2]);
-
     const std::string original = text->GetText();
-    for (const Row<StringTemplate>& row : rows) {
-        text->SetText(GlobalDefinition::GetText(row->key, kSampleNumber));
-        Layout::Settle();
-        Report(AuditText(*text));
+    for (const std::string& keys : arguments.subspan(1)) {
+        for (const Row<StringTemplate>& row : TextsOf(keys)) {
+            text->SetText(GlobalDefinition::GetText(row->key, kSampleNumber));
+            Layout::Settle();
+            Report(AuditText(*text));
+        }
     }
     text->SetText(original);
 }
@@ -51,6 +60,6 @@ void AuditWordings(Player&, Words arguments) {
 std::vector<Command> AuditCommands() {
     return {
         {"audit", AuditScreen},
-        {"audit-texts PATH FIRST LAST", AuditWordings},
+        {"audit-texts PATH KEYS...", AuditWordings},
     };
 }
