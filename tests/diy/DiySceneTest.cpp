@@ -168,6 +168,22 @@ TEST_F(DiySceneTest, ADressThatCannotBeSavedIsNotCelebratedAndCanBeFinishedLater
     EXPECT_THAT(At(Png::Read(SavedFile()).value(), kOnSkirt), LooksLike(kCloth));
 }
 
+TEST_F(DiySceneTest, TheEarlierPictureOutlastsASaveThatFails) {
+    const Bitmap old(IVec2(8), kSkyPaint);
+    ASSERT_TRUE(Files::Write(SavedFile(), Png::Encode(old)));
+    StartPainting();
+    Tap("MakeBtn");
+    RunSeconds(7);
+    StartDecorating();
+    // The disk fills up under the new file.
+    std::filesystem::create_symlink("/dev/full", SavedFile().string() + ".tmp");
+    Tap("DiyNextButton");
+
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    EXPECT_FALSE(GlobalDefinition::needWearDiyTemplate);
+    EXPECT_TRUE(Png::Read(SavedFile()) == old);
+}
+
 TEST_F(DiySceneTest, LeavingHalfwayKeepsTheOldPictureAndHerDress) {
     const Bitmap old(IVec2(8), kSkyPaint);
     ASSERT_TRUE(Files::Write(SavedFile(), Png::Encode(old)));

@@ -21,6 +21,16 @@ std::shared_ptr<Sprite> IconOf(const DiyTemplate& row) {
     return Sprite::From(painted ? painted : blank, row.key);
 }
 
+// One in each frame, because reading all these large pictures at once would make the game stand still.
+Routine ShowIcons(std::vector<Ref<DiyScrollItem>> tiles) {
+    for (const Ref<DiyScrollItem>& tile : tiles) {
+        tile->icon->SetSprite(IconOf(*std::any_cast<Row<DiyTemplate>>(tile->dynamicData)));
+        tile->icon->SetNativeSize();
+        tile->icon->SetEnabled(true);
+        co_await Wait::NextFrame();
+    }
+}
+
 } // namespace
 
 void ChooseDiyTemplateDialog::Read(Attributes& in) {
@@ -32,8 +42,10 @@ void ChooseDiyTemplateDialog::Read(Attributes& in) {
 void ChooseDiyTemplateDialog::PreShow(const Args&) {
     GlobalDefinition::FillTextNodes(GetNode());
     const Rows<DiyTemplate> rows = DiyTemplate::Lis();
+    std::vector<Ref<DiyScrollItem>> tiles;
     for (const Row<DiyTemplate>& row : rows)
-        AddTile(row);
+        tiles.push_back(AddTile(row));
+    StartRoutine(ShowIcons(std::move(tiles)));
     mPageCount = (static_cast<int>(rows.size()) + pageItemsCount - 1) / pageItemsCount;
     mCurPageIndex = 0;
     ccDiyTemplateScrollItem->SetActive(false);
@@ -55,10 +67,12 @@ void ChooseDiyTemplateDialog::PreHide() {
     std::exchange(onHide, {})(mState, mDiyTemplate);
 }
 
-void ChooseDiyTemplateDialog::AddTile(Row<DiyTemplate> row) {
+Ref<DiyScrollItem> ChooseDiyTemplateDialog::AddTile(Row<DiyTemplate> row) {
     const Ref<DiyScrollItem> tile =
-        DiyScrollItem::AddTo(*ccDiyScrollView_ScrollView, row, IconOf(*row), row->DressUpTemplate->ItemTemplate);
+        DiyScrollItem::AddTo(*ccDiyScrollView_ScrollView, row, nullptr, row->DressUpTemplate->ItemTemplate);
     tile->icon->GetNode().SetScale(row->IconScale);
+    tile->icon->SetEnabled(false);
+    return tile;
 }
 
 void ChooseDiyTemplateDialog::OnDiyTemplateClick(ScrollItemBase& clicked) {

@@ -25,7 +25,7 @@ public:
 private:
     using CustomButton = GameFramework::CustomButton;
 
-    void AddTile(Row<DiyTemplate> row);
+    Ref<DiyScrollItem> AddTile(Row<DiyTemplate> row);
     void OnDiyTemplateClick(GameFramework::ScrollItemBase& clicked);
     void OnMakeBtnClick() { HideWith(Choice::Make); }
     void OnWearBtnClick() { HideWith(Choice::Wear); }
