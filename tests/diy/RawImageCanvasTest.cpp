@@ -2,6 +2,7 @@
 #include "diy/canvas/RawImageDecoration.h"
 #include "diy/canvas/RawImagePaintCanvas.h"
 #include "engine/render/Pictures.h"
+#include "framework/FrameworkBehaviourTypes.h"
 #include "support/PixelTest.h"
 
 namespace {
@@ -26,6 +27,8 @@ Rect AreaOf(const Bitmap& picture, Pixel color) {
 
 class RawImageCanvasTest : public PixelTest {
 protected:
+    RawImageCanvasTest() { GameFramework::RegisterFrameworkBehaviours(); }
+
     template <class Canvas>
     Ref<Canvas> Show(const char* material, Bitmap picture) {
         const Ref<Node> node = Node::Create("Dress", BuildOnCanvas(""));
