@@ -5,14 +5,14 @@
 #include "adventure/panels/AdventureUIPanel.h"
 #include "adventure/panels/ExploreNextMap.h"
 #include "data/GlobalDefinition.h"
+#include "data/analytics/SceneVisit.h"
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/guide/GuideSystem.h"
+#include "data/navigation/GameScenes.h"
 #include "data/storage/Stored.h"
 #include "engine/storage/Settings.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
-#include "framework/scenes/SceneSystem.h"
-#include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ZelkUtils.h"
 #include "hub/common/TokenBox.h"
 
@@ -21,8 +21,6 @@ using namespace GameFramework;
 namespace {
 
 constexpr const char* kHasFinishedKey = "HasFinishAdventureScene";
-constexpr const char* kMusic = "1001";
-constexpr float kMusicFadeSeconds = 1;
 
 bool IsIndexOf(const auto& list, int index) {
     return index >= 0 && index < std::ssize(list);
@@ -40,7 +38,7 @@ void AdventureScene::SetHasFinishAdventureScene(int value) {
 
 void AdventureScene::OnCreated() {
     SceneBase::OnCreated();
-    StatisticTrackHelper::Track("gt_adventure_intype", "type", GlobalDefinition::MainSceneToGameType);
+    SceneVisit::TrackEntry("gt_adventure_intype");
     GlobalDefinition::FillTextNodes(GetNode());
     TokenBox::Create(UIPanelManager::Instance().LayerRoot(UILayer::Top));
     ShowHud();
@@ -58,8 +56,8 @@ void AdventureScene::OnFirstFrame() {
     ccCharacterUi_CharacterUi->SetDressUpTypeEnable({DressUpType::Bg}, false);
 
     EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
-    mGameStartTime = static_cast<float>(Time::Real());
+    GameScenes::PlayThemeMusic();
+    mGameStartTime = Time::Real();
     TrackProcess("start");
     GuideSystem::Instance().CheckGuideStep("AdventureDice");
 }
@@ -67,8 +65,7 @@ void AdventureScene::OnFirstFrame() {
 void AdventureScene::OnDestroyed() {
     SceneBase::OnDestroyed();
     mAdventureData.Save();
-    const float duration = static_cast<float>(Time::Real()) - mGameStartTime;
-    StatisticTrackHelper::Track("gt_adventure_duration", "duration", duration);
+    SceneVisit::TrackDuration("gt_adventure_duration", mGameStartTime);
 }
 
 void AdventureScene::ShowHud() {
@@ -136,7 +133,7 @@ void AdventureScene::ChangeLevel() {
 
 void AdventureScene::OnClickReturn() {
     TrackProcess("end");
-    SceneSystem::Instance().GotoScene("MainScene", nullptr, GlobalDefinition::LoadingSceneUI);
+    GameScenes::GoHome();
 }
 
 void AdventureScene::TrackProcess(const std::string& state) const {

@@ -74,7 +74,7 @@ private:
     int mDiceNumber = 0;
     // The step points of this turn.
     std::vector<int> mProcessWayPointEventCache;
-    float mGameStartTime = 0;
+    double mGameStartTime = 0;
 
     Binding<Node> ccMapRoot{this, "MapRoot"};
     Binding<Node> ccCharacterContainer{this, "CharacterContainer"};

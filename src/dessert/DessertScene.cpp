@@ -1,7 +1,8 @@
 #include "dessert/DessertScene.h"
 
 #include "data/GlobalDefinition.h"
-#include "data/analytics/StatisticTrackHelper.h"
+#include "data/analytics/SceneVisit.h"
+#include "data/navigation/GameScenes.h"
 #include "dessert/Cake.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -9,8 +10,6 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
-#include "framework/scenes/SceneSystem.h"
-#include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ZelkUtils.h"
 #include "hub/common/TokenBox.h"
 #include "hub/widgets/GameMenuUI.h"
@@ -19,15 +18,13 @@ using namespace GameFramework;
 
 namespace {
 
-constexpr const char* kMusic = "1001";
-constexpr float kMusicFadeSeconds = 1;
 constexpr float kSwingSeconds = 0.4f;
 
 } // namespace
 
 void DessertScene::OnCreated() {
     SceneBase::OnCreated();
-    StatisticTrackHelper::Track("gt_dessert_intype", "type", GlobalDefinition::MainSceneToGameType);
+    SceneVisit::TrackEntry("gt_dessert_intype");
     GlobalDefinition::FillTextNodes(GetNode());
 
     UIPanelManager& panels = UIPanelManager::Instance();
@@ -43,17 +40,17 @@ void DessertScene::OnFirstFrame() {
     WaggleCake(CreateCake(), kSwingSeconds);
 
     EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
+    GameScenes::PlayThemeMusic();
     mGameStartTime = Time::Real();
 }
 
 void DessertScene::OnDestroyed() {
     SceneBase::OnDestroyed();
-    StatisticTrackHelper::Track("gt_dessert_duration", "duration", static_cast<float>(Time::Real() - mGameStartTime));
+    SceneVisit::TrackDuration("gt_dessert_duration", mGameStartTime);
 }
 
 void DessertScene::OnClickReturn() {
-    SceneSystem::Instance().GotoScene("MainScene", nullptr, GlobalDefinition::LoadingSceneUI);
+    GameScenes::GoHome();
 }
 
 void DessertScene::OnClickCakeEventMask() {

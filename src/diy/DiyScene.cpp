@@ -3,12 +3,13 @@
 #include "diy/DiyScene.h"
 
 #include "data/GlobalDefinition.h"
+#include "data/analytics/SceneVisit.h"
 #include "data/analytics/StatisticTrackHelper.h"
+#include "data/navigation/GameScenes.h"
 #include "diy/DiyPicture.h"
 #include "engine/storage/Settings.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
-#include "framework/scenes/SceneSystem.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ZelkUtils.h"
 #include "hub/common/ConfirmTipDialog.h"
@@ -22,19 +23,13 @@ namespace {
 
 using Choice = ChooseDiyTemplateDialog::Choice;
 
-constexpr auto kMusic = "1001";
 constexpr auto kStartSound = "2014";
 constexpr auto kFinishSound = "2018";
 
-constexpr float kMusicFadeSeconds = 1;
 constexpr float kHintDelay = 5;
 constexpr float kHintInterval = 6.5f;
 constexpr float kNextButtonDelay = 5;
 constexpr float kCelebrationSeconds = 1.5f;
-
-void GoHome() {
-    SceneSystem::Instance().GotoScene("MainScene", nullptr, GlobalDefinition::LoadingSceneUI);
-}
 
 void TrackProcess(const std::string& stateStr, const std::string& dressKey) {
     StatisticTrackHelper::Track("gt_diy_process", {{"state", stateStr}, {"dresskey", dressKey}});
@@ -57,7 +52,7 @@ void ShowTemplate(RawImage& image, const DiyTemplate& diyTemplate) {
 } // namespace
 
 void DiyScene::OnCreated() {
-    StatisticTrackHelper::Track("gt_diy_intype", "type", GlobalDefinition::MainSceneToGameType);
+    SceneVisit::TrackEntry("gt_diy_intype");
     TrackProcess("start", "");
     ccPaintArea_UiEvent->onPointerDown = {this, &DiyScene::OnPaintTouchBegin};
     ccPaintArea_UiEvent->onDrag = {this, &DiyScene::OnPaintDrag};
@@ -68,7 +63,7 @@ void DiyScene::OnCreated() {
     SetUpBrushSizes();
     HideNextButton();
     EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
+    GameScenes::PlayThemeMusic();
     mGameStartTime = Time::Real();
 }
 
@@ -90,19 +85,19 @@ void DiyScene::OnFirstFrame() {
 }
 
 void DiyScene::OnDestroyed() {
-    StatisticTrackHelper::Track("gt_diy_duration", "duration", static_cast<float>(Time::Real() - mGameStartTime));
+    SceneVisit::TrackDuration("gt_diy_duration", mGameStartTime);
 }
 
 void DiyScene::OnDiyTemplateChoose(Choice state, Row<DiyTemplate> diyTemplate) {
     if (diyTemplate)
         TrackFirstChoice(*diyTemplate);
     if (state == Choice::Close)
-        return GoHome();
+        return GameScenes::GoHome();
 
     GlobalDefinition::needWearDiyTemplate = mDiyTemplate = diyTemplate;
     if (state == Choice::Make)
         return StartPainting();
-    GoHome();
+    GameScenes::GoHome();
     TrackProcess("wear", diyTemplate->key);
 }
 
@@ -126,7 +121,7 @@ void DiyScene::OnDiyNextClick() {
     switch (mState) {
     case State::Paint: return StartDecorating();
     case State::Decorate: return Finish();
-    case State::Saved: return GoHome();
+    case State::Saved: return GameScenes::GoHome();
     }
 }
 
@@ -183,7 +178,7 @@ void DiyScene::OnClickReturn() {
     const auto leave = [this] {
         if (mState != State::Saved)
             GlobalDefinition::needWearDiyTemplate = nullptr;
-        GoHome();
+        GameScenes::GoHome();
     };
     const auto question = UIPanelManager::Instance().ShowUIPanel<ConfirmTipDialog>(
         "ConfirmTipDialog", {"@3001", "@4028", ConfirmTipDialog::kOkOnly});

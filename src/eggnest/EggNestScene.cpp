@@ -3,26 +3,19 @@
 #include "eggnest/EggNestScene.h"
 
 #include "data/GlobalDefinition.h"
+#include "data/analytics/SceneVisit.h"
 #include "data/analytics/StatisticTrackHelper.h"
+#include "data/navigation/GameScenes.h"
 #include "eggnest/FairyLooks.h"
 #include "eggnest/panels/EggNestMenuUI.h"
 #include "eggnest/panels/UnlockMaxLevelFairyFly.h"
 #include "engine/resources/Attributes.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
-#include "framework/scenes/SceneSystem.h"
-#include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ZelkUtils.h"
 #include "hub/common/TokenBox.h"
 
 using namespace GameFramework;
-
-namespace {
-
-constexpr auto kMusic = "1001";
-constexpr float kMusicFadeSeconds = 1;
-
-} // namespace
 
 Row<EggNestTemplate> EggNestScene::GetEggNestTemplateByLevel(int level) {
     return EggNestTemplate::Tem(fmt::format("level_{}", std::min(level, kGrandestFairyLevel)));
@@ -39,7 +32,7 @@ void EggNestScene::Check(const Attributes& in) {
 }
 
 void EggNestScene::OnCreated() {
-    StatisticTrackHelper::Track("gt_egg_intype", "type", GlobalDefinition::MainSceneToGameType);
+    SceneVisit::TrackEntry("gt_egg_intype");
     GlobalDefinition::FillTextNodes(GetNode());
 
     UIPanelManager& panels = UIPanelManager::Instance();
@@ -63,7 +56,7 @@ void EggNestScene::OnFirstFrame() {
     RefreshSpawnEggBtn();
 
     EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
+    GameScenes::PlayThemeMusic();
     mGameStartTime = Time::Real();
     TrackProcess("start");
     RestartFingerTip();
@@ -72,7 +65,7 @@ void EggNestScene::OnFirstFrame() {
 
 void EggNestScene::OnDestroyed() {
     Timer::Instance().Del(mDelayTimerId);
-    StatisticTrackHelper::Track("gt_egg_duration", "duration", static_cast<float>(Time::Real() - mGameStartTime));
+    SceneVisit::TrackDuration("gt_egg_duration", mGameStartTime);
 }
 
 void EggNestScene::OnOpenEgg(EggNest& openEggNest, bool isFlyToBook) {
@@ -95,7 +88,7 @@ void EggNestScene::FlyToBook(Row<EggNestTemplate> fairy) {
 void EggNestScene::OnClickReturn() {
     WriteEggNestJson();
     TrackProcess("end");
-    SceneSystem::Instance().GotoScene("MainScene", nullptr, GlobalDefinition::LoadingSceneUI);
+    GameScenes::GoHome();
 }
 
 void EggNestScene::TrackProcess(const std::string& state) const {

@@ -1,4 +1,4 @@
-#include "hub/ShopCountdown.h"
+#include "hub/shop/ShopCountdown.h"
 
 #include "engine/core/LocalClock.h"
 #include "engine/storage/Settings.h"

@@ -11,6 +11,7 @@
 #include "framework/core/DateTimeManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "hub/common/NotEnoughTipDialog.h"
+#include "hub/widgets/CountdownText.h"
 
 using namespace GameFramework;
 
@@ -23,10 +24,6 @@ constexpr float kTickSeconds = 1;
 
 std::int64_t GrowUpDuration() {
     return GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("PowerGrowUpDuration"));
-}
-
-std::string AsCountdown(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace
@@ -77,7 +74,7 @@ void AdventureUIPanel::RefreshPowerTime() {
         AddPower(1);
     }
     if (sPowerNumer() < PowerDefault())
-        ccPowerExplain_Text->SetText(AsCountdown(remaining));
+        ccPowerExplain_Text->SetText(CountdownText(remaining));
 }
 
 void AdventureUIPanel::SetPowerGrowUpTime(std::int64_t time) {

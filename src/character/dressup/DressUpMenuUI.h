@@ -3,7 +3,7 @@
 #include "engine/text/Text.h"
 #include "framework/input/CustomButton.h"
 #include "framework/panels/UIPanel.h"
-#include "hub/ShopCountdown.h"
+#include "hub/shop/ShopCountdown.h"
 
 // The wardrobe's buttons at the top of the screen: the way home, and the shop with its countdown.
 class DressUpMenuUI : public GameFramework::UIPanel {

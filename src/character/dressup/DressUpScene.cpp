@@ -3,14 +3,16 @@
 #include "character/dressup/DressUpContainer.h"
 #include "character/dressup/DressUpMenuUI.h"
 #include "data/GlobalDefinition.h"
+#include "data/RatingRequest.h"
+#include "data/analytics/SceneVisit.h"
 #include "data/analytics/StatisticTrackHelper.h"
+#include "data/navigation/GameScenes.h"
 #include "data/tables/DiyTables.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "framework/core/EventManager.h"
 #include "framework/lists/ScrollViewHelper.h"
 #include "framework/panels/UIPanelManager.h"
-#include "framework/scenes/SceneSystem.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ActionHelper.h"
 #include "framework/utils/UiAtlas.h"
@@ -24,15 +26,13 @@ namespace {
 
 constexpr auto kUnlockEvent = "UnlockDressContainerItem";
 constexpr auto kEnterCountKey = "DressUpEnterCount";
-constexpr auto kRatedKey = "RateDressUp";
+constexpr RatingRequest kRatingRequest("RateDressUp");
 
-constexpr auto kMusic = "1001";
 constexpr auto kClickSound = "2001";
 constexpr auto kFanfare = "2011";
 constexpr auto kWearSound = "2014";
 
 constexpr int kFirstTab = 2;
-constexpr float kMusicFadeSeconds = 1;
 constexpr float kStartDelay = 0.3f;
 constexpr float kTabTourDelay = 0.3f;
 constexpr float kTabTourSeconds = 0.4f;
@@ -47,14 +47,10 @@ void ShowGrowUpPanel() {
     UIPanelManager::Instance().ShowUIPanel("FairyGrowupUIPanel");
 }
 
-void GoHome() {
-    SceneSystem::Instance().GotoScene("MainScene", nullptr, GlobalDefinition::LoadingSceneUI);
-}
-
 } // namespace
 
 void DressUpScene::OnCreated() {
-    StatisticTrackHelper::Track("gt_dress_intype", "type", GlobalDefinition::MainSceneToGameType);
+    SceneVisit::TrackEntry("gt_dress_intype");
     Init();
 }
 
@@ -78,7 +74,7 @@ void DressUpScene::Init() {
 
     EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
     CallAfter(kStartDelay, {this, &DressUpScene::OnStartDressUp});
-    SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
+    GameScenes::PlayThemeMusic();
     GlobalDefinition::MainSceneToGameType = kFromWardrobe;
     OfferShop();
 }
@@ -195,13 +191,5 @@ void DressUpScene::OnClickReturn() {
 void DressUpScene::SaveCharacter() {
     // Again, for a piece whose coins were still flying when she was last saved.
     GlobalDefinition::SaveCharacter(mCharacterUi);
-    if (Settings::GetInt(kRatedKey) != 0) {
-        GoHome();
-        return;
-    }
-    GlobalDefinition::ShowRateDialog([](bool isAccepted) {
-        Settings::SetInt(kRatedKey, 1);
-        StatisticTrackHelper::TrackRateTrigger(kRatedKey, isAccepted);
-        GoHome();
-    });
+    kRatingRequest.AskOnce(&GameScenes::GoHome);
 }

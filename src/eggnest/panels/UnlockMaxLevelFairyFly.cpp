@@ -1,11 +1,8 @@
 #include "eggnest/panels/UnlockMaxLevelFairyFly.h"
 
 #include "app/AdsManager.h"
-#include "data/GlobalDefinition.h"
-#include "data/analytics/StatisticTrackHelper.h"
-#include "data/storage/Stored.h"
+#include "data/RatingRequest.h"
 #include "eggnest/FairyLooks.h"
-#include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "framework/panels/UIPanelManager.h"
 
@@ -13,19 +10,12 @@ using namespace GameFramework;
 
 namespace {
 
-constexpr auto kRatedKey = "RateUnlockMaxLevelFairy";
+constexpr RatingRequest kRatingRequest("RateUnlockMaxLevelFairy");
 constexpr float kFlightDelay = 0.2f;
 constexpr float kFlightSeconds = 0.4f;
 
 void PlayAdvert() {
     AdsManager::PlayInterstitialAd(eAdsTag::inter_ui, nullptr, "UnlockMaxLevelFairyFly");
-}
-
-void OnRateAnswered(bool isAccepted) {
-    StoreInt(kRatedKey, 1);
-    if (!isAccepted)
-        PlayAdvert();
-    StatisticTrackHelper::TrackRateTrigger(kRatedKey, isAccepted);
 }
 
 } // namespace
@@ -44,8 +34,5 @@ void UnlockMaxLevelFairyFly::OnShow(const Args&) {
 
 void UnlockMaxLevelFairyFly::OnHide() {
     onHide();
-    if (Settings::GetInt(kRatedKey) != 0)
-        PlayAdvert();
-    else
-        GlobalDefinition::ShowRateDialog(&OnRateAnswered);
+    kRatingRequest.AskOnceOr(&PlayAdvert);
 }

@@ -3,11 +3,12 @@
 #include "garden/scene/FlowerScene.h"
 
 #include "data/GlobalDefinition.h"
+#include "data/analytics/SceneVisit.h"
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/guide/GuideSystem.h"
+#include "data/navigation/GameScenes.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
-#include "framework/scenes/SceneSystem.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ZelkUtils.h"
 #include "garden/panels/FlowerDecorationUIPanel.h"
@@ -18,10 +19,8 @@ using namespace GameFramework;
 
 namespace {
 
-constexpr auto kMusic = "1001";
 constexpr auto kMuckSound = "2030";
 
-constexpr float kMusicFadeSeconds = 1;
 constexpr float kMuckSeconds = 3.5f;
 // The share of its whole growing time that muck spares a flower.
 constexpr float kMuckRate = 0.5f;
@@ -29,7 +28,7 @@ constexpr float kMuckRate = 0.5f;
 } // namespace
 
 void FlowerScene::OnCreated() {
-    StatisticTrackHelper::Track("gt_plant_intype", "type", GlobalDefinition::MainSceneToGameType);
+    SceneVisit::TrackEntry("gt_plant_intype");
     GlobalDefinition::FillTextNodes(GetNode());
     flowerPots = ccFlowerRoot->GetAllBelow<FlowerPot>();
     ShowPanels();
@@ -61,7 +60,7 @@ void FlowerScene::OnFirstFrame() {
         LoadDecorations();
     });
     EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
+    GameScenes::PlayThemeMusic();
     mGameStartTime = Time::Real();
     GuideSystem::Instance().CheckGuideStep("FlowerDecoration001");
 }
@@ -92,7 +91,7 @@ void FlowerScene::OnDestroyed() {
         GlobalDefinition::HideFullScreenEventMask();
     if (mBook)
         mBook->Destroy();
-    StatisticTrackHelper::Track("gt_plant_duration", "duration", static_cast<float>(Time::Real() - mGameStartTime));
+    SceneVisit::TrackDuration("gt_plant_duration", mGameStartTime);
 }
 
 void FlowerScene::TrackProcess(const char* state, const FlowerPot& pot) {
@@ -123,7 +122,7 @@ void FlowerScene::OnClickReturn() {
     // No announcement follows the player to the meadow. Its flower reaches the book on the next visit.
     mIsInterruptFlowerCongratulations = true;
     mGetTipFlowerList.clear();
-    SceneSystem::Instance().GotoScene("MainScene", nullptr, GlobalDefinition::LoadingSceneUI);
+    GameScenes::GoHome();
 }
 
 void FlowerScene::OnClickMuck() {

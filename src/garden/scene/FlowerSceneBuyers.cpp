@@ -3,9 +3,8 @@
 #include "garden/scene/FlowerScene.h"
 
 #include "data/GlobalDefinition.h"
-#include "data/analytics/StatisticTrackHelper.h"
+#include "data/RatingRequest.h"
 #include "data/storage/Stored.h"
-#include "engine/storage/Settings.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ActionHelper.h"
 #include "framework/utils/GameUtils.h"
@@ -21,7 +20,7 @@ using namespace GameFramework;
 namespace {
 
 constexpr auto kHappySound = "2026";
-constexpr auto kRatedKey = "RateFlowerSell";
+constexpr RatingRequest kRatingRequest("RateFlowerSell");
 
 constexpr float kHappySeconds = 1;
 constexpr float kLingerSeconds = 1.2f;
@@ -29,15 +28,6 @@ constexpr float kLingerSeconds = 1.2f;
 // The flower that has waited longest is sold first, and one without a time last.
 auto SellOrder(const Ref<FlowerPot>& pot) {
     return std::pair(pot->flowerGrowupTime == 0, pot->flowerGrowupTime);
-}
-
-void AskForRatingOnce() {
-    if (Settings::GetInt(kRatedKey) != 0)
-        return;
-    GlobalDefinition::ShowRateDialog([](bool isAccepted) {
-        StoreInt(kRatedKey, 1);
-        StatisticTrackHelper::TrackRateTrigger(kRatedKey, isAccepted);
-    });
 }
 
 } // namespace
@@ -149,5 +139,5 @@ void FlowerScene::SettleSale() {
 
 void FlowerScene::SendBuyerAway() {
     ccCharacterRoot_Animator->Play("Exit");
-    AskForRatingOnce();
+    kRatingRequest.AskOnce();
 }

@@ -4,7 +4,7 @@
 #include "engine/text/Text.h"
 #include "framework/input/CustomButton.h"
 #include "framework/panels/UIPanel.h"
-#include "hub/ShopCountdown.h"
+#include "hub/shop/ShopCountdown.h"
 
 // The buttons over the meadow, and the finger that invites a swipe.
 class MainMenuUI : public GameFramework::UIPanel {

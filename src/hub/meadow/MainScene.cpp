@@ -4,12 +4,12 @@
 #include "app/GameApplication.h"
 #include "character/CharacterUi.h"
 #include "data/GlobalDefinition.h"
-#include "data/analytics/StatisticTrackHelper.h"
+#include "data/RatingRequest.h"
+#include "data/navigation/GameScenes.h"
 #include "data/navigation/SkipToHelper.h"
 #include "data/tables/DiyTables.h"
 #include "engine/input/Input.h"
 #include "engine/render/canvas/Canvas.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "framework/core/EventManager.h"
@@ -28,15 +28,12 @@ using namespace GameFramework;
 
 namespace {
 
-constexpr const char* kMusic = "1001";
 constexpr const char* kWearSound = "2014";
-constexpr float kMusicFadeSeconds = 1;
 constexpr int kHeroineSortingOrder = 1;
 constexpr int kEnteredFromBuilding = 0;
 constexpr const char* kCalendarOpenedByItself = "3";
 
-// Both the setting that remembers the request and its name in the analytics.
-constexpr const char* kRateDiy = "RateDiy";
+constexpr RatingRequest kRatingRequest("RateDiy");
 constexpr float kRateDialogDelay = 0.5f;
 
 } // namespace
@@ -62,7 +59,7 @@ void MainScene::OnFirstFrame() {
     }
 
     EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    SampleSound2D::PlayBackground(kMusic, kMusicFadeSeconds, kMusicFadeSeconds);
+    GameScenes::PlayThemeMusic();
     AdsManager::ShowBanner();
     BeginThinkBubble();
     WearPaintedDress();
@@ -110,14 +107,8 @@ void MainScene::WearPaintedDress() {
     CallAfter(kRateDialogDelay, {this, &MainScene::ShowRateDialog});
 }
 
-// The meadow asks only once, whatever the answer.
 void MainScene::ShowRateDialog() {
-    if (Settings::GetInt(kRateDiy) != 0)
-        return;
-    GlobalDefinition::ShowRateDialog([](bool isAccepted) {
-        Settings::SetInt(kRateDiy, 1);
-        StatisticTrackHelper::TrackRateTrigger(kRateDiy, isAccepted);
-    });
+    kRatingRequest.AskOnce();
 }
 
 // At most once in a run, so that the calendar does not greet her at every return.
