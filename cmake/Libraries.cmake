@@ -19,3 +19,12 @@ pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc fontc
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 # Only its headers: the library is loaded by the first request.
 pkg_check_modules(Curl REQUIRED libcurl>=7.87)
+# Only the video module links it.
+pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+
+# Only the bridge to a Java host links it. The compiler and the machine must come from one JDK, and FindJNI knows
+# Debian's place for the default one where FindJava does not.
+if(NOT JAVA_HOME AND EXISTS /usr/lib/jvm/default-java)
+    set(JAVA_HOME /usr/lib/jvm/default-java)
+endif()
+find_package(JNI REQUIRED COMPONENTS JVM)

@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Toggle.h"
+#include "engine/video/VideoPlayer.h"
 
 void RegisterEngineBehaviours() {
     // Each under the name of its class.
@@ -54,4 +55,5 @@ void RegisterEngineBehaviours() {
     BehaviourTypes::Register<RigidBody>("RigidBody");
     BehaviourTypes::Register<ParticleSystem>("ParticleSystem");
     BehaviourTypes::Register<SkinnedMesh>("SkinnedMesh");
+    BehaviourTypes::Register<VideoPlayer>("VideoPlayer");
 }

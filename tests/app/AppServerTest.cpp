@@ -6,8 +6,6 @@
 #include "support/LoopbackServer.h"
 #include "support/game/GameTest.h"
 
-#include <thread>
-
 using namespace testing;
 using Delivery = LoopbackServer::Delivery;
 
@@ -24,15 +22,6 @@ protected:
         mServer.Answer(kConfiguration, std::move(configuration));
         ZelkApplication::appServer = mServer.Address();
         Restart();
-    }
-
-    // The game's clocks stand still meanwhile, so that they show nothing of the machine's speed.
-    void AwaitReplies() {
-        RunFrames();
-        while (WebRequest::IsAnyUnderWay()) {
-            mEngine->RunFrame(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
 
     void Receive(LoopbackServer::Reply configuration) {

@@ -3,6 +3,7 @@
 #include "engine/core/LocalClock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Blueprint.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -44,6 +46,23 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(double seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void EngineTest::AwaitReplies() {
+    RunFrames();
+    while (WebRequest::IsAnyUnderWay()) {
+        mEngine->RunFrame(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void EngineTest::Await(const std::function<bool()>& condition) {
+    constexpr int kPatienceFrames = 60'000;
+    for (int frame = 0; !condition(); ++frame) {
+        ASSERT_LT(frame, kPatienceFrames) << "It never came about";
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 Ref<Node> EngineTest::Build(std::string_view xml, Ref<Node> parent) {

@@ -22,6 +22,11 @@ protected:
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
+    // Runs until no web request is under way. The game's clocks stand still meanwhile, so that they show nothing of the
+    // machine's speed.
+    void AwaitReplies();
+    // Runs frames until another thread has brought this about.
+    void Await(const std::function<bool()>& condition);
 
     // Makes the nodes of a blueprint that is written in the test.
     static Ref<Node> Build(std::string_view xml, Ref<Node> parent = nullptr);

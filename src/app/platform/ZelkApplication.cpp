@@ -1,5 +1,6 @@
 #include "app/platform/ZelkApplication.h"
 
+#include "app/promo/MoreGameManager.h"
 #include "data/analytics/OnlineTime.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/App.h"
@@ -26,6 +27,7 @@ ZelkApplication::ZelkApplication() {
 void ZelkApplication::OnCreated() {
     GetNode().SetName(kNodeName);
     mIsTapticImpactOpened = Settings::GetInt(kHapticsKey, 1) == 1;
+    GetNode().Add<MoreGameManager>();
     GetNode().Add<GameFramework::Sound2D>();
     GetNode().Add<OnlineTime>();
     RequestRemoteParams();
@@ -64,6 +66,10 @@ void ZelkApplication::Share(const std::optional<std::string>& text, Texture& ima
 
 void ZelkApplication::Withdraw(WithdrawWay, int, ResultHandler callback) {
     callback(false, "Platform not supported !");
+}
+
+void ZelkApplication::Login() {
+    MoreGameManager::Instance().Setup();
 }
 
 void ZelkApplication::Login(ResultHandler callback) {

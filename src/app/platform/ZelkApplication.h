@@ -158,10 +158,13 @@ public:
     virtual void RateInGame() = 0;
     virtual bool CanRateInGame() = 0;
     virtual void PresentStoreProductView(const std::string& /*appid*/) {}
+    // The shelf of casual games that the store of the tag cn_oppo keeps.
+    virtual void JumpLeisureSubject() = 0;
 
     // -- The player's account, which only a host can offer
 
-    virtual void Login() {}
+    // Also starts the cross-promotion, on every platform.
+    virtual void Login();
     void Login(ResultHandler callback);
     virtual bool leaderboardSupported() { return false; }
     virtual void ReportScoreToLeaderboard(std::int64_t /*score*/, const std::string& /*boardId*/) {}

@@ -107,3 +107,7 @@ void ZelkApplicationStandaloneImp::RateByUrl() {
 void ZelkApplicationStandaloneImp::RateInGame() {
     Log::Info("RateInGame");
 }
+
+void ZelkApplicationStandaloneImp::JumpLeisureSubject() {
+    Log::Info("JumpLeisureSubject");
+}

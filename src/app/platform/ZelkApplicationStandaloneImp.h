@@ -62,6 +62,7 @@ public:
     void RateByUrl() override;
     void RateInGame() override;
     bool CanRateInGame() override { return false; }
+    void JumpLeisureSubject() override;
 
 private:
     static constexpr int kBannerHeight = 100;

@@ -75,6 +75,7 @@ void DressUpScene::Init() {
     EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
     CallAfter(kStartDelay, {this, &DressUpScene::OnStartDressUp});
     GameScenes::PlayThemeMusic();
+    mMenuUI->ShowMoreGame();
     GlobalDefinition::MainSceneToGameType = kFromWardrobe;
     OfferShop();
 }

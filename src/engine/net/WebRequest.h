@@ -44,6 +44,8 @@ public:
     // 0 when no server answered.
     int Status() const { return mStatus; }
     const std::string& Reply() const { return mReply; }
+    // Without the copy, for a long one.
+    std::string TakeReply() { return std::move(mReply); }
 
     static bool IsAnyUnderWay();
     // The engine's own call: moves every request on as far as it can without waiting.

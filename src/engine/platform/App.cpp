@@ -30,11 +30,6 @@ std::filesystem::path HomeFolder() {
     throw Failure("There is no home folder to keep the saves in.");
 }
 
-bool IsWebAddress(std::string_view url) {
-    return (url.starts_with("http://") || url.starts_with("https://")) &&
-           std::ranges::none_of(url, [](unsigned char letter) { return std::iscntrl(letter); });
-}
-
 } // namespace
 
 void App::SetUp(AppSetup setup) {
@@ -88,6 +83,11 @@ bool App::IsQuitRequested() {
 
 void App::WithdrawQuit() {
     sState.isQuitRequested = false;
+}
+
+bool App::IsWebAddress(std::string_view url) {
+    return (url.starts_with("http://") || url.starts_with("https://")) &&
+           std::ranges::none_of(url, [](unsigned char letter) { return std::iscntrl(letter); });
 }
 
 void App::OpenUrl(const std::string& url) {

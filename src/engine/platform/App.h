@@ -42,6 +42,8 @@ public:
     static bool IsQuitRequested();
     static void WithdrawQuit();
 
+    // An http or https address, without control characters.
+    static bool IsWebAddress(std::string_view url);
     // Shows a web page in the player's browser. Anything but an http or https address is logged and refused.
     static void OpenUrl(const std::string& url);
 };

@@ -1,6 +1,7 @@
 #include "support/game/GameTest.h"
 
 #include "Game.h"
+#include "app/promo/MoreGameManager.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/BehaviourTypes.h"
@@ -28,6 +29,7 @@ GameTest::GameTest() {
     BehaviourTypes::Register<TestScene>("TestScene");
     OpenSettings();
     ZelkApplication::appServer.clear();
+    MoreGameManager::c_UrlHost.clear();
     GameApplication::StartupScene.clear();
 }
 

@@ -1,0 +1,91 @@
+#include "app/promo/MoreGameViews.h"
+
+#include "data/GlobalDefinition.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/text/Text.h"
+
+namespace {
+
+// From the film's upper right corner to the middle of the close button.
+constexpr Vec2 kCloseInset(40);
+
+} // namespace
+
+void MoreGameView::Display(MoreGameGroup& group) {
+    group.state = MoreGameState::Displaying;
+    group.SetPlayTimes(group.playTimes() + 1);
+    mMoreGameGroup = &group;
+    onDisplay(group);
+
+    GlobalDefinition::FillTextNodes(GetNode());
+    SetText("Title", group.material.title);
+    SetText("Description", group.material.description);
+    PlayVideo(group.material.videoUrl);
+}
+
+void MoreGameView::PlayVideo(const std::string& url) {
+    mVideoRT = std::make_shared<RenderTexture>(IVec2(mVideoImage->GetNode().Size()));
+    mVideoImage->SetColor(Color::White());
+    mVideoImage->SetTexture(mVideoRT);
+    mVideoPlayer->SetLooping(true);
+    mVideoPlayer->Play(url, mVideoRT);
+}
+
+void MoreGameView::SetText(std::string_view nodeName, const std::string& text) {
+    const Ref<Node> node = GetNode().Find(nodeName);
+    if (const Ref<Text> label = node ? node->Get<Text>() : nullptr)
+        label->SetText(text);
+}
+
+void MoreGameView::PresentStore() {
+    if (!mMoreGameGroup)
+        return;
+    App::OpenUrl(mMoreGameGroup->material.url);
+    onClick(*mMoreGameGroup);
+}
+
+void MoreGameView::Close() {
+    GetNode().DestroyNow();
+}
+
+void MoreGameView::OnDestroyed() {
+    if (mMoreGameGroup)
+        mMoreGameGroup->state = MoreGameState::Waiting;
+    mVideoRT.reset();
+}
+
+void MoreGameViewNative::Display(MoreGameGroup& group) {
+    MoreGameView::Display(group);
+    GetNode().Get<Button>()->onClick = {this, &MoreGameView::PresentStore};
+}
+
+void MoreGameViewSplash::OnCreated() {
+    MoreGameViewGenericity::OnCreated();
+    GetNode().KeepAcrossScenes();
+}
+
+void MoreGameViewSplash::Display(MoreGameGroup& group, Callback closeCallback) {
+    onClosed = std::move(closeCallback);
+    mVideoBtn->onClick = {this, &MoreGameView::PresentStore};
+    mCloseBtn->onClick = {this, &MoreGameViewSplash::OnClickClose};
+    mCloseBtn->GetNode().SetActive(false);
+    mRemainingShowCloseTime = static_cast<float>(group.closableDelay);
+    Display(group);
+}
+
+// The button does not wait for the film, which may never come; it moves to the film's corner when there is one.
+void MoreGameViewSplash::Tick() {
+    mRemainingShowCloseTime -= Time::RealDelta();
+    if (mRemainingShowCloseTime >= 0)
+        return;
+    const Vec2 area = mVideoPlayer->GetNode().Size();
+    Node& button = mCloseBtn->GetNode();
+    button.SetAnchoredPosition(-kCloseInset - (area - mVideoPlayer->FittedSize(area)) / 2.0f);
+    button.SetActive(true);
+}
+
+void MoreGameViewSplash::OnClickClose() {
+    Close();
+    std::exchange(onClosed, nullptr)();
+}
