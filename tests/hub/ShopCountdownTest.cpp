@@ -28,6 +28,7 @@ TEST_F(ShopCountdownTest, RunsOnBetweenMenusAndBeginsAgainAtZero) {
     EXPECT_EQ(LabelAfter(59), "06:00:00");
     EXPECT_EQ(LabelAfter(1), "05:59:59");
     EXPECT_EQ(LabelAfter(100'000), "06:00:00");
+    EXPECT_EQ(LabelAfter(-100'000), "06:00:00");
 }
 
 TEST_F(ShopCountdownTest, ADamagedEndBeginsANewRound) {

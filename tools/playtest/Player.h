@@ -7,6 +7,7 @@
 #include "playtest/ErrorWatch.h"
 #include "playtest/FrameStats.h"
 #include "playtest/Options.h"
+#include "playtest/monkey/Tally.h"
 
 #include <functional>
 
@@ -37,6 +38,7 @@ public:
 
     ErrorWatch& Errors() { return mErrors; }
     FrameStats& Stats() { return mStats; }
+    Tally& MonkeyTally() { return mMonkeyTally; }
     // For the driver's own choices, which must not use up the game's random numbers.
     RandomStream& Chance() { return mChance; }
 
@@ -45,6 +47,7 @@ private:
     Engine mEngine;
     ErrorWatch& mErrors;
     FrameStats mStats;
+    Tally mMonkeyTally;
     RandomStream mChance;
     bool mDrawsEveryFrame;
     Ending mEnding = Ending::None;

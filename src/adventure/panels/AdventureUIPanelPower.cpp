@@ -68,6 +68,9 @@ void AdventureUIPanel::RefreshPowerNumer() {
 
 // However long ago the point was due, one has grown, and the next is counted from now.
 void AdventureUIPanel::RefreshPowerTime() {
+    // A clock that has been set back must not make her wait longer than a point takes.
+    if (const std::int64_t latest = DateTimeManager::nowTime() + GrowUpDuration(); mPowerGrowUpTime > latest)
+        SetPowerGrowUpTime(latest);
     const std::int64_t remaining = std::max<std::int64_t>(0, mPowerGrowUpTime - DateTimeManager::nowTime());
     if (remaining == 0) {
         SetPowerGrowUpTime(kNotGrowing);

@@ -26,6 +26,7 @@ AnalyticsParameters CoinParameters(const std::string& type, const std::string& m
 
 void StatisticTrackHelper::Track(const std::string& eventName, AnalyticsParameters parameters,
                                  const std::string& eventToken) {
+    onTrack(eventName, parameters);
     ZelkApplication& application = GameApplication::Instance();
     if (!eventToken.empty())
         return application.AnalyticsCustomWithEventToken(eventName, eventToken);

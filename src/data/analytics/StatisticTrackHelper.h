@@ -2,6 +2,7 @@
 
 #include "app/eAdsTag.h"
 #include "app/platform/Analytics.h"
+#include "engine/core/Delegate.h"
 
 // The moments of an advert. Each is also the name of its event.
 enum class eTrackAdBehavior { gt_ad_button_show, gt_ad_button_click, gt_ad_click, gt_ad_show, gt_ad_show_end };
@@ -9,6 +10,9 @@ enum class eTrackAdBehavior { gt_ad_button_show, gt_ad_button_click, gt_ad_click
 // Forms the game's analytics events, and adds the A/B value and the channel's tag to each.
 class StatisticTrackHelper {
 public:
+    // Hears every event as the game formed it. The playtest driver keeps its accounts by this.
+    static inline Delegate<void(const std::string& eventName, const AnalyticsParameters& parameters)> onTrack;
+
     // With a token, only the name and the token are sent.
     static void Track(const std::string& eventName, AnalyticsParameters parameters = {},
                       const std::string& eventToken = "");

@@ -31,6 +31,10 @@ std::int64_t SecondsUntil(std::int64_t moment) {
 void FlowerPot::Refresh() {
     if (mIsGrowUping || !flowerConfig)
         return;
+    // A clock that has been set back must not make her wait longer than a new seed would.
+    flowerGrowupTime = std::min(flowerGrowupTime, DateTimeManager::nowTime() + flowerConfig->RipeningTime);
+    spawnInsectTime = std::min(spawnInsectTime, DateTimeManager::nowTime() + flowerConfig->SpawnInsectTime);
+
     const std::int64_t remaining = SecondsUntil(flowerGrowupTime);
     const double shareLeft = static_cast<double>(remaining) / std::max(1, flowerConfig->RipeningTime);
     ShowGrowth(static_cast<float>(1 - shareLeft), remaining);

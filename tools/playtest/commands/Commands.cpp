@@ -6,7 +6,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const auto& table : {PlayingCommands(), ShortcutCommands(), CheckingCommands(), AuditCommands(),
+    for (const auto& table : {PlayingCommands(), MonkeyCommands(), ShortcutCommands(), CheckingCommands(), AuditCommands(),
                               LookingCommands(), StageCommands()})
         all.insert(all.end(), table.begin(), table.end());
     return all;

@@ -12,6 +12,7 @@ struct Command {
 };
 
 std::vector<Command> PlayingCommands();
+std::vector<Command> MonkeyCommands();
 std::vector<Command> ShortcutCommands();
 std::vector<Command> CheckingCommands();
 std::vector<Command> AuditCommands();

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
+#include "playtest/Census.h"
 #include "playtest/Strip.h"
 #include "playtest/nodes/NodePath.h"
 #include "playtest/nodes/NodeText.h"
@@ -59,6 +60,8 @@ std::vector<Command> LookingCommands() {
         {"print tree [PATH]", PrintTree},
         {"draw off", [](Player& player, Words) { player.SetDrawsEveryFrame(false); }},
         {"draw on", [](Player& player, Words) { player.SetDrawsEveryFrame(true); }},
+        {"print tally", [](Player& player, Words) { std::ranges::for_each(player.MonkeyTally().Lines(), Print); }},
+        {"print census", [](Player&, Words) { Print(TakeCensus()); }},
         {"stats", [](Player& player, Words) { Print(player.Stats().TakeReport(World::NodeCount())); }},
         {"shot FILE", [](Player& player, Words arguments) { WritePicture(player.Picture(), arguments[0]); }},
         {"strip FILE FRAMES SECONDS [PATH]", WriteStrip},

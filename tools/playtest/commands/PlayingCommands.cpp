@@ -6,7 +6,6 @@
 #include "playtest/nodes/NodePath.h"
 #include "playtest/touch/Aim.h"
 #include "playtest/touch/Finger.h"
-#include "playtest/touch/Monkey.h"
 
 #include <cmath>
 
@@ -71,7 +70,6 @@ std::vector<Command> PlayingCommands() {
         {"back", [](Player& player, Words) { Finger(player).PressBackKey(); }},
         {"focus off", [](Player& player, Words) { player.SetFocus(false); }},
         {"focus on", [](Player& player, Words) { player.SetFocus(true); }},
-        {"monkey COUNT", [](Player& player, Words arguments) { Monkey(player).Play(ReadCount(arguments[0])); }},
         {"quit", [](Player& player, Words) { player.End(Ending::Quit); }},
         {"kill", [](Player& player, Words) { player.End(Ending::Kill); }},
     };

@@ -5,6 +5,7 @@
 Texture::Texture(IVec2 size) : mSize(size), mNativeSize(size), mIsSteady(false) {
     if (size.x <= 0 || size.y <= 0)
         throw Failure("A texture cannot have the size {} x {}", size.x, size.y);
+    ++sCount;
 }
 
 Texture::Texture(Bitmap bitmap) : Texture(bitmap.Size(), nullptr) {

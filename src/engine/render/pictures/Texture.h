@@ -21,7 +21,10 @@ public:
 
     explicit Texture(Bitmap bitmap);
     Texture(IVec2 size, Source source);
-    virtual ~Texture() = default;
+    virtual ~Texture() { --sCount; }
+
+    // How many there are, on the device or not.
+    static int Count() { return sCount; }
 
     IVec2 Size() const { return mSize; }
     int Width() const { return mSize.x; }
@@ -47,6 +50,8 @@ private:
     friend class Device;
 
     Bitmap Fetch() const;
+
+    static inline int sCount = 0;
 
     IVec2 mSize;
     Vec2 mNativeSize;

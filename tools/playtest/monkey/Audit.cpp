@@ -1,0 +1,74 @@
+#include "playtest/monkey/Audit.h"
+
+#include "data/analytics/StatisticTrackHelper.h"
+#include "data/items/ItemManager.h"
+#include "engine/core/Failure.h"
+#include "engine/storage/Settings.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr const char* kBalanceKeys[] = {"Coin", "AdventurePowerNumer", "flower_muck_count"};
+// What takes coins without selling an item.
+constexpr std::string_view kOtherExpenses[] = {"egg", "adventure"};
+
+template <class Value>
+const Value& Parameter(const AnalyticsParameters& parameters, std::string_view name) {
+    const auto found = std::ranges::find(parameters, name, &AnalyticsParameters::value_type::first);
+    if (found == parameters.end())
+        throw Failure("an event lacks its {}", name);
+    return std::get<Value>(found->second);
+}
+
+} // namespace
+
+Audit::Audit() {
+    for (const auto& [key, item] : ItemTemplate::Dic())
+        if (!ItemManager::IsLocked(item->key))
+            mOwnedItems.insert(item->key);
+    StatisticTrackHelper::onTrack += {this, &Audit::OnTrack};
+}
+
+void Audit::Check() {
+    CheckBalances();
+    if (mPriceDue)
+        Note(fmt::format("an item was sold, but its {} coins were not taken", *mPriceDue));
+    if (mFirstFault)
+        throw Failure("{}", *mFirstFault);
+}
+
+void Audit::OnTrack(const std::string& eventName, const AnalyticsParameters& parameters) {
+    if (eventName == "gt_unlock_item")
+        OnUnlock(Parameter<std::string>(parameters, "item_id"), Parameter<std::string>(parameters, "unlock_type"));
+    else if (eventName == "gt_cost_coins")
+        OnPayment(Parameter<int>(parameters, "coin_num"), Parameter<std::string>(parameters, "method"));
+    CheckBalances();
+}
+
+void Audit::OnUnlock(const std::string& itemKey, const std::string& how) {
+    // A bag of the shop has no row among the items.
+    const Row<ItemTemplate> item = ItemTemplate::Tem(itemKey);
+    if (item && how == "coin")
+        mPriceDue = item->Coin;
+    if (!(item && item->IsRepeat) && !mOwnedItems.insert(itemKey).second)
+        Note(fmt::format("she got {} a second time, by \"{}\"", itemKey, how));
+}
+
+void Audit::OnPayment(int coins, const std::string& purpose) {
+    if (std::ranges::count(kOtherExpenses, purpose) == 0 && std::exchange(mPriceDue, std::nullopt) != coins)
+        Note(fmt::format("\"{}\" took {} coins that were not due", purpose, coins));
+}
+
+void Audit::CheckBalances() {
+    for (const char* key : kBalanceKeys)
+        if (const int balance = Settings::GetInt(key); balance < 0)
+            Note(fmt::format("the balance {} is {}", key, balance));
+}
+
+// Failing here and now would end the game's own call halfway.
+void Audit::Note(std::string fault) {
+    if (!mFirstFault)
+        mFirstFault = std::move(fault);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/platform/Analytics.h"
+#include "engine/core/Object.h"
+
+#include <optional>
+#include <set>
+
+// Keeps the game's accounts for as long as it lives: no balance falls below zero, no item is bought or won when she
+// has it already, and each sale takes its price once.
+class Audit : public Object {
+public:
+    Audit();
+
+    // Fails with the first thing that went wrong.
+    void Check();
+
+private:
+    void OnTrack(const std::string& eventName, const AnalyticsParameters& parameters);
+    void OnUnlock(const std::string& itemKey, const std::string& how);
+    void OnPayment(int coins, const std::string& purpose);
+    void CheckBalances();
+    void Note(std::string fault);
+
+    std::set<std::string> mOwnedItems;
+    // Of the item that has just been sold.
+    std::optional<int> mPriceDue;
+    std::optional<std::string> mFirstFault;
+};

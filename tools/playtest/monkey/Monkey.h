@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Time.h"
+#include "engine/input/HitTest.h"
+#include "playtest/monkey/Audit.h"
+#include "playtest/touch/Finger.h"
+
+// Plays like a small child: taps everything, twice, drags, presses back, wanders off, and all at the worst moment. It
+// fails when the game offers nothing to touch for half a minute, or when the accounts are wrong.
+class Monkey {
+public:
+    explicit Monkey(Player& player) : mPlayer(player), mFinger(player), mChance(player.Chance()) {}
+
+    void Play(int deedCount);
+    // Plays on, eager for every way out, until the meadow lies open. Fails if that never comes about.
+    void GoHome();
+
+private:
+    // How it feels about the buttons that lead out of a scene or a panel.
+    enum class Mood { Curious, Absorbed, Homesick };
+
+    void TakeTurn();
+    void LookAround();
+    void DoSomething();
+    bool IsTempting(const HitTest::Target& target);
+    Vec2 PickPoint();
+    Vec2 PickPointToPress();
+
+    void Tap();
+    void TapTwice();
+    void Drag();
+    void Pause();
+    void PressBackKey();
+    void LeaveAndReturn();
+    void JumpClock();
+
+    Player& mPlayer;
+    Finger mFinger;
+    RandomStream& mChance;
+    Audit mAudit;
+    Mood mMood = Mood::Curious;
+    std::vector<HitTest::Target> mTargets;
+    double mLastTouchableTime = Time::Real();
+};
