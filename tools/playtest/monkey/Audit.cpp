@@ -3,6 +3,7 @@
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/items/ItemManager.h"
 #include "engine/core/Failure.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
@@ -48,6 +49,10 @@ void Audit::OnTrack(const std::string& eventName, const AnalyticsParameters& par
 }
 
 void Audit::OnUnlock(const std::string& itemKey, const std::string& how) {
+    // In the studio two panels report one unlock.
+    const std::pair unlock(itemKey, Time::Real());
+    if (std::exchange(mLastUnlock, unlock) == unlock)
+        return;
     // A bag of the shop has no row among the items.
     const Row<ItemTemplate> item = ItemTemplate::Tem(itemKey);
     if (item && how == "coin")

@@ -23,6 +23,8 @@ private:
     void Note(std::string fault);
 
     std::set<std::string> mOwnedItems;
+    // The item, and the real time of its frame.
+    std::pair<std::string, double> mLastUnlock;
     // Of the item that has just been sold.
     std::optional<int> mPriceDue;
     std::optional<std::string> mFirstFault;
