@@ -1,19 +1,19 @@
 #include "playtest/Options.h"
 
+#include "engine/core/Failure.h"
 #include "engine/platform/CommandLine.h"
-
-#include <ctime>
+#include "playtest/script/Words.h"
 
 namespace {
 
 constexpr const char* kUsualClock = "2026-03-02T12:00:00";
 
 std::int64_t ReadClock(const std::string& text) {
-    std::tm time{};
-    const char* const rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
-    if (!rest || *rest)
-        throw CLI::ValidationError("--clock", '"' + text + "\" is not a time like " + kUsualClock);
-    return timegm(&time);
+    try {
+        return ReadTime(text);
+    } catch (const Failure& failure) {
+        throw CLI::ValidationError("--clock", failure.what());
+    }
 }
 
 std::pair<std::string, std::string> ReadSetting(const std::string& text) {

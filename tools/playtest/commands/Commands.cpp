@@ -6,8 +6,8 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const auto& table : {PlayingCommands(), MonkeyCommands(), ShortcutCommands(), CheckingCommands(), AuditCommands(),
-                              LookingCommands(), StageCommands()})
+    for (const auto& table : {PlayingCommands(), MonkeyCommands(), ShortcutCommands(), CheckingCommands(),
+                              AuditCommands(), LookingCommands(), StageCommands()})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }

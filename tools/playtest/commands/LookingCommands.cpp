@@ -63,7 +63,7 @@ std::vector<Command> LookingCommands() {
         {"print tally", [](Player& player, Words) { std::ranges::for_each(player.MonkeyTally().Lines(), Print); }},
         {"print census", [](Player&, Words) { Print(TakeCensus()); }},
         {"stats", [](Player& player, Words) { Print(player.Stats().TakeReport(World::NodeCount())); }},
-        {"draw", [](Player& player, Words) { player.Picture(); }},
+        {"draw once", [](Player& player, Words) { player.Picture(); }},
         {"shot FILE", [](Player& player, Words arguments) { WritePicture(player.Picture(), arguments[0]); }},
         {"strip FILE FRAMES SECONDS [PATH]", WriteStrip},
     };

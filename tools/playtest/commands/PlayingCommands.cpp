@@ -64,6 +64,7 @@ std::vector<Command> PlayingCommands() {
     return {
         {"wait SECONDS", [](Player& player, Words arguments) { player.RunSeconds(ReadSeconds(arguments[0])); }},
         {"skip SECONDS", Skip},
+        {"clock TIME", [](Player&, Words arguments) { LocalClock::Set(ReadTime(arguments[0])); }},
         {"tap POINT", Tap},
         {"try-tap PATH", TryTap},
         {"drag POINT POINT [SECONDS]", Drag},

@@ -23,17 +23,16 @@ constexpr std::array kLongestJumpSeconds = {60, 60 * 60, 48 * 60 * 60, 366 * 24 
 constexpr float kLongestGapBetweenTapsSeconds = 0.3f;
 
 constexpr int kDeedsInOneMood = 100;
-constexpr float kAbsorbedShare = 0.6f;
+constexpr float kAbsorbedShare = 0.8f;
 // How often a target that does not suit the mood is tempting all the same.
-constexpr float kWhimShare = 0.05f;
+constexpr float kWhimShare = 0.02f;
 constexpr int kMostDeedsToGetHome = 3000;
 // Drawing is slow, but has faults of its own to be found.
-constexpr int kDeedsBetweenPictures = 250;
+constexpr int kDeedsBetweenPictures = 1000;
 
-bool IsWayOut(const HitTest::Target& target) {
-    const std::string name = ToLowerAscii(target.node->Name());
-    return name == "return" || name == "close";
-}
+// The coin counter lies over everything, and its dialog would take up most of the day.
+constexpr std::string_view kDistractions[] = {"return", "addcoin"};
+constexpr std::string_view kWaysOut[] = {"return", "close"};
 
 // Her buildings can be touched, so neither a panel nor the tutorial lies over them.
 bool IsMeadowOpen(const std::vector<HitTest::Target>& targets) {
@@ -67,7 +66,7 @@ void Monkey::TakeTurn() {
     LookAround();
     mPlayer.MonkeyTally().CountEvent();
     DoSomething();
-    mAudit.Check();
+    mAccounts.Check();
 }
 
 void Monkey::LookAround() {
@@ -79,12 +78,17 @@ void Monkey::LookAround() {
 
     std::vector<HitTest::Target> tempting;
     std::ranges::copy_if(mTargets, std::back_inserter(tempting), [this](const auto& it) { return IsTempting(it); });
-    if (!tempting.empty())
+    if (!tempting.empty() || mMood == Mood::Absorbed)
         mTargets = std::move(tempting);
 }
 
 bool Monkey::IsTempting(const HitTest::Target& target) {
-    return mMood == Mood::Curious || IsWayOut(target) == (mMood == Mood::Homesick) || mChance.Value() < kWhimShare;
+    if (mMood == Mood::Curious || mChance.Value() < kWhimShare)
+        return true;
+    const std::string name = ToLowerAscii(target.node->Name());
+    if (mMood == Mood::Homesick)
+        return std::ranges::count(kWaysOut, name) > 0;
+    return std::ranges::count(kDistractions, name) == 0;
 }
 
 void Monkey::DoSomething() {

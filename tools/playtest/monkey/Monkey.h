@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/HitTest.h"
-#include "playtest/monkey/Audit.h"
+#include "playtest/monkey/Accounts.h"
 #include "playtest/touch/Finger.h"
 
 // Plays like a small child: taps everything, twice, drags, presses back, wanders off, and all at the worst moment. It
@@ -16,7 +16,7 @@ public:
     void GoHome();
 
 private:
-    // How it feels about the buttons that lead out of a scene or a panel.
+    // It likes everything; or what keeps it where it is, so that it gets deep into a scene; or the ways out.
     enum class Mood { Curious, Absorbed, Homesick };
 
     void TakeTurn();
@@ -37,7 +37,7 @@ private:
     Player& mPlayer;
     Finger mFinger;
     RandomStream& mChance;
-    Audit mAudit;
+    Accounts mAccounts;
     Mood mMood = Mood::Curious;
     std::vector<HitTest::Target> mTargets;
     double mLastTouchableTime = Time::Real();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -64,4 +65,12 @@ int ReadCount(std::string_view word) {
     if (!count || *count < 0)
         throw Failure("\"{}\" is not a count", word);
     return *count;
+}
+
+std::int64_t ReadTime(const std::string& word) {
+    std::tm time{};
+    const char* const rest = strptime(word.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
+    if (!rest || *rest)
+        throw Failure("\"{}\" is not a time like 2026-03-02T12:00:00", word);
+    return timegm(&time);
 }

@@ -17,3 +17,5 @@ std::vector<std::string> SplitIntoWords(std::string_view line);
 double ReadSignedSeconds(std::string_view word);
 double ReadSeconds(std::string_view word);
 int ReadCount(std::string_view word);
+// A local time such as 2026-03-02T12:00:00, in the seconds of LocalClock.
+std::int64_t ReadTime(const std::string& word);

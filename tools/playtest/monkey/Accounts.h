@@ -8,9 +8,9 @@
 
 // Keeps the game's accounts for as long as it lives: no balance falls below zero, no item is bought or won when she
 // has it already, and each sale takes its price once.
-class Audit : public Object {
+class Accounts : public Object {
 public:
-    Audit();
+    Accounts();
 
     // Fails with the first thing that went wrong.
     void Check();

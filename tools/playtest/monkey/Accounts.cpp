@@ -1,4 +1,4 @@
-#include "playtest/monkey/Audit.h"
+#include "playtest/monkey/Accounts.h"
 
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/items/ItemManager.h"
@@ -25,14 +25,14 @@ const Value& Parameter(const AnalyticsParameters& parameters, std::string_view n
 
 } // namespace
 
-Audit::Audit() {
+Accounts::Accounts() {
     for (const auto& [key, item] : ItemTemplate::Dic())
         if (!ItemManager::IsLocked(item->key))
             mOwnedItems.insert(item->key);
-    StatisticTrackHelper::onTrack += {this, &Audit::OnTrack};
+    StatisticTrackHelper::onTrack += {this, &Accounts::OnTrack};
 }
 
-void Audit::Check() {
+void Accounts::Check() {
     CheckBalances();
     if (mPriceDue)
         Note(fmt::format("an item was sold, but its {} coins were not taken", *mPriceDue));
@@ -40,7 +40,7 @@ void Audit::Check() {
         throw Failure("{}", *mFirstFault);
 }
 
-void Audit::OnTrack(const std::string& eventName, const AnalyticsParameters& parameters) {
+void Accounts::OnTrack(const std::string& eventName, const AnalyticsParameters& parameters) {
     if (eventName == "gt_unlock_item")
         OnUnlock(Parameter<std::string>(parameters, "item_id"), Parameter<std::string>(parameters, "unlock_type"));
     else if (eventName == "gt_cost_coins")
@@ -48,7 +48,7 @@ void Audit::OnTrack(const std::string& eventName, const AnalyticsParameters& par
     CheckBalances();
 }
 
-void Audit::OnUnlock(const std::string& itemKey, const std::string& how) {
+void Accounts::OnUnlock(const std::string& itemKey, const std::string& how) {
     // In the studio two panels report one unlock.
     const std::pair unlock(itemKey, Time::Real());
     if (std::exchange(mLastUnlock, unlock) == unlock)
@@ -61,19 +61,19 @@ void Audit::OnUnlock(const std::string& itemKey, const std::string& how) {
         Note(fmt::format("she got {} a second time, by \"{}\"", itemKey, how));
 }
 
-void Audit::OnPayment(int coins, const std::string& purpose) {
+void Accounts::OnPayment(int coins, const std::string& purpose) {
     if (std::ranges::count(kOtherExpenses, purpose) == 0 && std::exchange(mPriceDue, std::nullopt) != coins)
         Note(fmt::format("\"{}\" took {} coins that were not due", purpose, coins));
 }
 
-void Audit::CheckBalances() {
+void Accounts::CheckBalances() {
     for (const char* key : kBalanceKeys)
         if (const int balance = Settings::GetInt(key); balance < 0)
             Note(fmt::format("the balance {} is {}", key, balance));
 }
 
 // Failing here and now would end the game's own call halfway.
-void Audit::Note(std::string fault) {
+void Accounts::Note(std::string fault) {
     if (!mFirstFault)
         mFirstFault = std::move(fault);
 }
