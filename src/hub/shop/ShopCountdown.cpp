@@ -21,7 +21,8 @@ void ShopCountdown::Save() const {
 
 std::string ShopCountdown::Refresh() {
     const std::int64_t now = GameFramework::DateTimeManager::nowTime();
-    if (mShopBagTime <= now) {
+    // More than a round is left only when the clock has been set back.
+    if (mShopBagTime <= now || mShopBagTime > now + kRoundSeconds) {
         mShopBagTime = now + kRoundSeconds;
         Save();
     }
