@@ -4,9 +4,12 @@
 
 #include "app/GameApplication.h"
 #include "engine/core/Failure.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/ExtensionMethod.h"
+
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -15,6 +18,13 @@ constexpr const char* kApiPath = "/api/sdk/v4/";
 constexpr const char* kJsonType = "application/json";
 // Little enough to be parsed within a frame.
 constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+constexpr const char* kKeyHeader = "apiKey";
+
+// A server that refuses a key may well quote it.
+std::string WithoutKey(std::string_view text, const WebRequest::Fields& headers) {
+    const std::string& key = std::ranges::find(headers, kKeyHeader, &WebRequest::Fields::value_type::first)->second;
+    return key.empty() ? std::string(text) : fmt::to_string(fmt::join(Split(text, key, EmptyParts::Keep), "***"));
+}
 
 } // namespace
 
@@ -28,7 +38,7 @@ void MoreGameManager::Setup(const std::string& apiKey) {
     if (std::exchange(mHasSetup, true) || c_UrlHost.empty())
         return;
     mHttpHeader = {
-        {"Content-Type", kJsonType}, {"bundleId", App::Identifier()}, {"version", version}, {"apiKey", apiKey}};
+        {"Content-Type", kJsonType}, {"bundleId", App::Identifier()}, {"version", version}, {kKeyHeader, apiKey}};
     StartRoutine(Launch());
 }
 
@@ -69,7 +79,7 @@ void MoreGameManager::AcceptLaunch(std::string_view reply) {
                 mAdGroups.emplace_back(GetNode().Add<MoreGameGroup>())->Init(site);
         Log::Info("success to get moregame data.");
     } catch (const Failure& failure) {
-        Log::Warning("failed to get moregame data : {}", failure.what());
+        Log::Warning("failed to get moregame data : {}", WithoutKey(failure.what(), mHttpHeader));
     }
 }
 

@@ -4,11 +4,22 @@
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "engine/text/Text.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
 // From the film's upper right corner to the middle of the close button.
 constexpr Vec2 kCloseInset(40);
+
+// Of too many words the first are kept. Each try is a whole layout, so the steps are coarse.
+void SetShortened(Text& label, const std::string& text) {
+    constexpr double kShareKept = 0.85;
+    label.SetText(text);
+    for (std::size_t count = Utf8::Decode(text).size(); count > 0 && label.Overflows();) {
+        count = static_cast<std::size_t>(count * kShareKept);
+        label.SetText(fmt::format("{}…", Utf8::FirstCharacters(text, count)));
+    }
+}
 
 } // namespace
 
@@ -35,7 +46,7 @@ void MoreGameView::PlayVideo(const std::string& url) {
 void MoreGameView::SetText(std::string_view nodeName, const std::string& text) {
     const Ref<Node> node = GetNode().Find(nodeName);
     if (const Ref<Text> label = node ? node->Get<Text>() : nullptr)
-        label->SetText(text);
+        SetShortened(*label, text);
 }
 
 void MoreGameView::PresentStore() {

@@ -2,9 +2,16 @@
 
 #include "engine/net/WebRequest.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr long kMaxRedirects = 5;
+
+// Such a header may hold a key, and the library would hand it to whichever host a redirect names.
+bool HasOwnHeader(const WebRequest::Fields& headers) {
+    return std::ranges::any_of(headers, [](const auto& header) { return header.first != "Content-Type"; });
+}
 
 } // namespace
 
@@ -37,9 +44,10 @@ bool Transfer::SetLimits() {
     const char* const protocols = mRequest.mUrl.starts_with("https:") ? "https" : "http,https";
     // Without it, giving up a request would hold the frame until its name look-up has ended.
     const bool leavesLookUps = Set(CURLOPT_QUICK_EXIT, 1L);
+    const long followsRedirects = HasOwnHeader(mRequest.mHeaders) ? 0 : 1;
     return leavesLookUps && Set(CURLOPT_PROTOCOLS_STR, protocols) && Set(CURLOPT_REDIR_PROTOCOLS_STR, protocols) &&
-           Set(CURLOPT_FOLLOWLOCATION, 1L) && Set(CURLOPT_MAXREDIRS, kMaxRedirects) && Set(CURLOPT_NOSIGNAL, 1L) &&
-           Set(CURLOPT_SSL_VERIFYPEER, 1L) && Set(CURLOPT_SSL_VERIFYHOST, 2L) &&
+           Set(CURLOPT_FOLLOWLOCATION, followsRedirects) && Set(CURLOPT_MAXREDIRS, kMaxRedirects) &&
+           Set(CURLOPT_NOSIGNAL, 1L) && Set(CURLOPT_SSL_VERIFYPEER, 1L) && Set(CURLOPT_SSL_VERIFYHOST, 2L) &&
            Set(CURLOPT_TIMEOUT_MS, static_cast<long>(mRequest.timeLimit.count()));
 }
 

@@ -32,6 +32,7 @@ public:
     ~WebRequest();
 
     // Replaces a field of that name. A line break in either is a Failure, since it would smuggle in another field.
+    // A request with any field besides "Content-Type" follows no redirect, so that a key reaches no other host.
     void SetRequestHeader(const std::string& name, const std::string& value);
 
     // Starts at once. The routine only waits for the end, and must not outlive the request.

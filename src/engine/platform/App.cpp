@@ -91,10 +91,12 @@ bool App::IsWebAddress(std::string_view url) {
 }
 
 void App::OpenUrl(const std::string& url) {
+    // The query may hold a key.
+    const std::string page = url.substr(0, url.find('?'));
     if (!IsWebAddress(url)) {
-        Log::Warning("\"{}\" is not a web address and is not opened", url);
+        Log::Warning("\"{}\" is not a web address and is not opened", page);
         return;
     }
-    Log::Info("Opening {}", url);
+    Log::Info("Opening {}", page);
     onOpenUrl(url);
 }

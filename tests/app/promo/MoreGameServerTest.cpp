@@ -45,6 +45,8 @@ TEST_F(MoreGameServerTest, LoggingInAnnouncesTheLaunchOnce) {
 TEST_F(MoreGameServerTest, EveryRequestCarriesItsBodyAndTheHeadersAndTheKeyIsNeverLogged) {
     std::string log;
     Log::onMessage += {&*mApp, [&log](LogLevel, std::string_view text) { log += text; }};
+    const std::string page = fmt::format("https://store.example/sunny?from={}", kApiKey);
+    mAdSet["material"]["url"] = page;
     Offer();
     Promos().ShowNative(nullptr)->PresentStore();
     AwaitReplies();
@@ -63,10 +65,24 @@ TEST_F(MoreGameServerTest, EveryRequestCarriesItsBodyAndTheHeadersAndTheKeyIsNev
                     IsSupersetOf({Pair("Content-Type", "application/json"), Pair("bundleId", "test.identifier"),
                                   Pair("version", "u4.0.0"), Pair("apiKey", kApiKey)}));
     }
-    EXPECT_THAT(mOpenedPages, ElementsAre("https://store.example/sunny"));
+    EXPECT_THAT(mOpenedPages, ElementsAre(page));
     EXPECT_THAT(mServer.RequestsTo("/clip").at(0).headers, Not(Contains(Key("apiKey"))));
     EXPECT_THAT(log, AllOf(HasSubstr("success to get moregame data."), Not(HasSubstr(kApiKey))));
     mApp->GetNode().DestroyNow();
+}
+
+TEST_F(MoreGameServerTest, TheKeyFollowsNoRedirect) {
+    LoopbackServer stranger;
+    Answer("appLaunch", {.status = 307, .location = stranger.Address() + "/collect"});
+    Launch();
+    EXPECT_THAT(stranger.RequestsTo("/collect"), IsEmpty());
+    EXPECT_EQ(SecondsUntilNextRequest(), 2);
+}
+
+TEST_F(MoreGameServerTest, AKeyThatTheServerQuotesIsNotLogged) {
+    Answer("appLaunch", {Json{{"code", 1}, {"msg", fmt::format("unknown key {}", kApiKey)}}.dump()});
+    Launch();
+    EXPECT_THAT(TakeWarnings(), ElementsAre("failed to get moregame data : unknown key ***"));
 }
 
 TEST_F(MoreGameServerTest, TheLaunchIsRetriedWithDoublingDelaysAndASiteNamedTwiceIsFetchedOnce) {

@@ -88,6 +88,9 @@ TEST_F(MoreGameViewsTest, AHostileAdSetOpensNothingAndLeavesTheWardrobePlayable)
     Photograph("hostile");
     const Ref<Node> card = Find("MoreGameHome");
     EXPECT_FALSE(card->GetBelow<VideoPlayer>()->IsPlaying());
+    const Ref<Text> description = card->Find("Description")->Get<Text>();
+    EXPECT_THAT(description->GetText(), testing::EndsWith("WWW…"));
+    EXPECT_FALSE(description->Overflows());
     mFinger.Tap(card);
     AwaitReplies();
     EXPECT_THAT(mOpenedPages, IsEmpty());

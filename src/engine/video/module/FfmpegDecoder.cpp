@@ -20,6 +20,8 @@ namespace {
 constexpr AVCodecID kCodecs[] = {AV_CODEC_ID_H264, AV_CODEC_ID_HEVC, AV_CODEC_ID_MPEG4,
                                  AV_CODEC_ID_VP8,  AV_CODEC_ID_VP9,  AV_CODEC_ID_AV1};
 constexpr std::int64_t kMaxPixels = 3840 * 2160;
+// A file of a few kilobytes can claim an index of gigabytes.
+constexpr std::size_t kMaxAllocationBytes = 64 << 20;
 // Whatever its time stamps say, a film neither races nor stands still.
 constexpr double kShortestDelay = 1.0 / 120;
 constexpr double kLongestDelay = 5;
@@ -153,6 +155,7 @@ private:
 } // namespace
 
 VideoDecoder* OpenVideoDecoder(std::string_view file, const IVec2& bounds, const std::stop_token& stop) {
-    [[maybe_unused]] static const bool isQuiet = (av_log_set_level(AV_LOG_QUIET), true);
+    [[maybe_unused]] static const bool isSetUp =
+        (av_log_set_level(AV_LOG_QUIET), av_max_alloc(kMaxAllocationBytes), true);
     return new FfmpegDecoder(file, bounds, stop);
 }

@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int kBufferBytes = 32 * 1024;
+// Each one's index is read into memory.
+constexpr int kMaxStreams = 8;
 
 int RefuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
     return AVERROR(EPERM);
@@ -24,6 +26,7 @@ AVFormatContext* MemoryInput::Open() {
     if (!buffer || !mReader || !mContainer)
         return nullptr;
     mContainer->pb = mReader;
+    mContainer->max_streams = kMaxStreams;
     mContainer->io_open = RefuseToOpen;
     mContainer->format_whitelist = av_strdup("mov,matroska");
     mContainer->protocol_whitelist = av_strdup("none");
