@@ -59,40 +59,20 @@
 #include "hub/widgets/GameStepTitle.h"
 #include "hub/widgets/SelectionBar.h"
 
-void RegisterGameBehaviours() {
-    GameFramework::RegisterFrameworkBehaviours();
+namespace {
 
-    // Each under the name of its class, grouped by folder.
+void RegisterData() {
     BehaviourTypes::Register<GuideLayer>("GuideLayer");
     BehaviourTypes::Register<GuidePostEvent>("GuidePostEvent");
     BehaviourTypes::Register<ItemBagElement>("ItemBagElement");
+}
 
-    BehaviourTypes::Register<SigninPopupPanel>("SigninPopupPanel");
-    BehaviourTypes::Register<TurnTableAction>("TurnTableAction");
-    BehaviourTypes::Register<TurnTableUIPanel>("TurnTableUIPanel");
+void RegisterApp() {
+    BehaviourTypes::Register<GameApplication>("GameApplication");
+    BehaviourTypes::Register<SplashNode>("SplashNode");
+}
 
-    BehaviourTypes::Register<Cake>("Cake");
-    BehaviourTypes::Register<DessertScene>("DessertScene");
-    BehaviourTypes::Register<AdventureScene>("AdventureScene");
-    BehaviourTypes::Register<AdventureUIPanel>("AdventureUIPanel");
-    BehaviourTypes::Register<ExploreDialogPanel>("ExploreDialogPanel");
-    BehaviourTypes::Register<ExploreGiftPanel>("ExploreGiftPanel");
-    BehaviourTypes::Register<ExploreNextMap>("ExploreNextMap");
-    BehaviourTypes::Register<WayMap>("WayMap");
-    BehaviourTypes::Register<WayPoint>("WayPoint");
-
-    BehaviourTypes::Register<CheatingBox>("CheatingBox");
-    BehaviourTypes::Register<SettingElements>("SettingElements");
-    BehaviourTypes::Register<SettingPopupPanel>("SettingPopupPanel");
-    BehaviourTypes::Register<ShopUIPanel>("ShopUIPanel");
-    BehaviourTypes::Register<GameMenuUI>("GameMenuUI");
-    BehaviourTypes::Register<GameStepTitle>("GameStepTitle");
-    BehaviourTypes::Register<SelectionBar>("SelectionBar");
-
-    BehaviourTypes::Register<ConfirmTipDialog>("ConfirmTipDialog");
-    BehaviourTypes::Register<GetTipContainer>("GetTipContainer");
-    BehaviourTypes::Register<GetCoinTipContainer>("GetCoinTipContainer");
-    BehaviourTypes::Register<NotEnoughTipDialog>("NotEnoughTipDialog");
+void RegisterCharacter() {
     BehaviourTypes::Register<CharacterUi>("CharacterUi");
     BehaviourTypes::Register<DressUpContainer>("DressUpContainer");
     BehaviourTypes::Register<DressUpMenuUI>("DressUpMenuUI");
@@ -100,35 +80,91 @@ void RegisterGameBehaviours() {
     BehaviourTypes::Register<DressUpScrollItem>("DressUpScrollItem");
     BehaviourTypes::Register<DressUpTypeScrollItem>("DressUpTypeScrollItem");
     BehaviourTypes::Register<FairyGrowupUIPanel>("FairyGrowupUIPanel");
+}
+
+void RegisterHub() {
+    BehaviourTypes::Register<CheatingBox>("CheatingBox");
+    BehaviourTypes::Register<ConfirmTipDialog>("ConfirmTipDialog");
+    BehaviourTypes::Register<GameMenuUI>("GameMenuUI");
+    BehaviourTypes::Register<GameStepTitle>("GameStepTitle");
+    BehaviourTypes::Register<GetCoinTipContainer>("GetCoinTipContainer");
+    BehaviourTypes::Register<GetTipContainer>("GetTipContainer");
+    BehaviourTypes::Register<MainMenuUI>("MainMenuUI");
+    BehaviourTypes::Register<MainScene>("MainScene");
+    BehaviourTypes::Register<MainSceneBuilding>("MainSceneBuilding");
+    BehaviourTypes::Register<NotEnoughTipDialog>("NotEnoughTipDialog");
+    BehaviourTypes::Register<SelectionBar>("SelectionBar");
+    BehaviourTypes::Register<SettingElements>("SettingElements");
+    BehaviourTypes::Register<SettingPopupPanel>("SettingPopupPanel");
+    BehaviourTypes::Register<ShopUIPanel>("ShopUIPanel");
+    BehaviourTypes::Register<StayOnScreen>("StayOnScreen");
+}
+
+void RegisterGarden() {
+    BehaviourTypes::Register<FlowerBookContainer>("FlowerBookContainer");
+    BehaviourTypes::Register<FlowerBookPage>("FlowerBookPage");
+    BehaviourTypes::Register<FlowerDecorationUIPanel>("FlowerDecorationUIPanel");
+    BehaviourTypes::Register<FlowerMenuUI>("FlowerMenuUI");
+    BehaviourTypes::Register<FlowerPot>("FlowerPot");
+    BehaviourTypes::Register<FlowerScene>("FlowerScene");
+    BehaviourTypes::Register<FlowerScrollItem>("FlowerScrollItem");
+    BehaviourTypes::Register<FlowerSeedUIPanel>("FlowerSeedUIPanel");
+}
+
+void RegisterEggNest() {
+    BehaviourTypes::Register<EggFairyBookUIPanel>("EggFairyBookUIPanel");
+    BehaviourTypes::Register<EggNest>("EggNest");
+    BehaviourTypes::Register<EggNestAnimationCallBack>("EggNestAnimationCallBack");
+    BehaviourTypes::Register<EggNestMenuUI>("EggNestMenuUI");
+    BehaviourTypes::Register<EggNestScene>("EggNestScene");
+    BehaviourTypes::Register<GetFreeFairyUIPanel>("GetFreeFairyUIPanel");
+    BehaviourTypes::Register<UnlockMaxLevelFairyContainer>("UnlockMaxLevelFairyContainer");
+    BehaviourTypes::Register<UnlockMaxLevelFairyFly>("UnlockMaxLevelFairyFly");
+}
+
+void RegisterAdventure() {
+    BehaviourTypes::Register<AdventureScene>("AdventureScene");
+    BehaviourTypes::Register<AdventureUIPanel>("AdventureUIPanel");
+    BehaviourTypes::Register<ExploreDialogPanel>("ExploreDialogPanel");
+    BehaviourTypes::Register<ExploreGiftPanel>("ExploreGiftPanel");
+    BehaviourTypes::Register<ExploreNextMap>("ExploreNextMap");
+    BehaviourTypes::Register<WayMap>("WayMap");
+    BehaviourTypes::Register<WayPoint>("WayPoint");
+}
+
+void RegisterDiy() {
     BehaviourTypes::Register<ChooseDiyTemplateDialog>("ChooseDiyTemplateDialog");
     BehaviourTypes::Register<DiyScene>("DiyScene");
     BehaviourTypes::Register<DiyScrollItem>("DiyScrollItem");
     BehaviourTypes::Register<DiyUIPanel>("DiyUIPanel");
     BehaviourTypes::Register<RawImageDecorateCanvas>("RawImageDecorateCanvas");
     BehaviourTypes::Register<RawImagePaintCanvas>("RawImagePaintCanvas");
+}
 
-    BehaviourTypes::Register<GameApplication>("GameApplication");
-    BehaviourTypes::Register<SplashNode>("SplashNode");
+void RegisterDaily() {
+    BehaviourTypes::Register<SigninPopupPanel>("SigninPopupPanel");
+    BehaviourTypes::Register<TurnTableAction>("TurnTableAction");
+    BehaviourTypes::Register<TurnTableUIPanel>("TurnTableUIPanel");
+}
 
-    BehaviourTypes::Register<EggNest>("EggNest");
-    BehaviourTypes::Register<EggNestAnimationCallBack>("EggNestAnimationCallBack");
-    BehaviourTypes::Register<EggNestScene>("EggNestScene");
-    BehaviourTypes::Register<EggFairyBookUIPanel>("EggFairyBookUIPanel");
-    BehaviourTypes::Register<EggNestMenuUI>("EggNestMenuUI");
-    BehaviourTypes::Register<GetFreeFairyUIPanel>("GetFreeFairyUIPanel");
-    BehaviourTypes::Register<UnlockMaxLevelFairyContainer>("UnlockMaxLevelFairyContainer");
-    BehaviourTypes::Register<UnlockMaxLevelFairyFly>("UnlockMaxLevelFairyFly");
-    BehaviourTypes::Register<FlowerBookContainer>("FlowerBookContainer");
-    BehaviourTypes::Register<FlowerBookPage>("FlowerBookPage");
-    BehaviourTypes::Register<FlowerDecorationUIPanel>("FlowerDecorationUIPanel");
-    BehaviourTypes::Register<FlowerMenuUI>("FlowerMenuUI");
-    BehaviourTypes::Register<FlowerScrollItem>("FlowerScrollItem");
-    BehaviourTypes::Register<FlowerSeedUIPanel>("FlowerSeedUIPanel");
-    BehaviourTypes::Register<FlowerPot>("FlowerPot");
-    BehaviourTypes::Register<FlowerScene>("FlowerScene");
+void RegisterDessert() {
+    BehaviourTypes::Register<Cake>("Cake");
+    BehaviourTypes::Register<DessertScene>("DessertScene");
+}
 
-    BehaviourTypes::Register<MainMenuUI>("MainMenuUI");
-    BehaviourTypes::Register<MainScene>("MainScene");
-    BehaviourTypes::Register<MainSceneBuilding>("MainSceneBuilding");
-    BehaviourTypes::Register<StayOnScreen>("StayOnScreen");
+} // namespace
+
+// Each goes under the name of its class, in the function of its folder.
+void RegisterGameBehaviours() {
+    GameFramework::RegisterFrameworkBehaviours();
+    RegisterData();
+    RegisterApp();
+    RegisterCharacter();
+    RegisterHub();
+    RegisterGarden();
+    RegisterEggNest();
+    RegisterAdventure();
+    RegisterDiy();
+    RegisterDaily();
+    RegisterDessert();
 }

@@ -44,13 +44,12 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int count, char** words) {
-    Options options;
-    CLI::App commandLine("Petalwick, a game about a small fairy and her meadow.", "petalwick");
-    DescribeOptions(commandLine, options);
-    if (const std::optional<int> status = ParseCommandLine(commandLine, count, words))
-        return *status;
-
     try {
+        Options options;
+        CLI::App commandLine("Petalwick, a game about a small fairy and her meadow.", "petalwick");
+        DescribeOptions(commandLine, options);
+        if (const std::optional<int> status = ParseCommandLine(commandLine, count, words))
+            return *status;
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

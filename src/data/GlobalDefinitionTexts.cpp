@@ -14,7 +14,7 @@ namespace {
 
 template <class T>
 Row<T> FindOrLog(std::string_view key) {
-    const Row<T> row = T::Tem(key);
+    Row<T> row = T::Tem(key);
     if (!row)
         Log::Error("{} has no row \"{}\"", T::kName, key);
     return row;

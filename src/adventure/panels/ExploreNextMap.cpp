@@ -9,7 +9,7 @@ using namespace GameFramework;
 
 void ExploreNextMap::PreShow(const Args& args) {
     GlobalDefinition::FillTextNodes(GetNode());
-    const Row<AdventureLevelTemplate> level = args.Get<Row<AdventureLevelTemplate>>(0);
+    const auto& level = args.Get<Row<AdventureLevelTemplate>>(0);
     ccGetIcon_Image->SetSprite(UiAtlas::GetSprite(UiAtlas::AtlasType::Game, level->MapIcon));
     ccnextmap_CustomButton->onClick = {this, &ExploreNextMap::OnClickNextMap};
 }

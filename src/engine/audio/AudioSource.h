@@ -19,7 +19,6 @@ public:
     // Stops what is playing.
     void SetClip(std::shared_ptr<AudioClip> clip);
 
-    bool IsLooping() const { return mIsLooping; }
     void SetLooping(bool isLooping);
     // From 0 to 1.
     float Volume() const { return mVolume; }

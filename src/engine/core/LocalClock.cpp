@@ -37,7 +37,3 @@ void LocalClock::Set(std::int64_t seconds) {
 void LocalClock::Skip(std::int64_t seconds) {
     Set(Now() + seconds);
 }
-
-void LocalClock::FollowSystem() {
-    sStart.reset();
-}

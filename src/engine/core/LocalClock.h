@@ -11,5 +11,4 @@ public:
     // From now on the clock leaves the system's alone and runs from this value with the engine's real time.
     static void Set(std::int64_t seconds);
     static void Skip(std::int64_t seconds);
-    static void FollowSystem();
 };

@@ -27,7 +27,8 @@ std::vector<std::unique_ptr<RunningRoutine>> sRoutines;
 } // namespace
 
 void Scheduler::Call(const Object& owner, float delay, float interval, Callback call) {
-    sCalls.push_back(std::make_unique<DelayedCall>(owner.Id(), Time::Now() + delay, interval, std::move(call)));
+    sCalls.push_back(
+        std::make_unique<DelayedCall>(DelayedCall{owner.Id(), Time::Now() + delay, interval, std::move(call)}));
 }
 
 void Scheduler::Cancel(const Object& owner, const Callback& call) {

@@ -138,10 +138,6 @@ bool Input::WasBackKeyReleased() {
     return sState.wasBackKeyReleased;
 }
 
-bool Input::IsMultiTouch() {
-    return sState.isMultiTouch;
-}
-
 void Input::SetMultiTouch(bool isOn) {
     sState.isMultiTouch = isOn;
 }

@@ -42,7 +42,6 @@ public:
     static bool WasBackKeyReleased();
 
     // While it is off, further fingers and buttons are ignored as long as one is held. It starts on.
-    static bool IsMultiTouch();
     static void SetMultiTouch(bool isOn);
 
     // The engine's own calls.

@@ -10,6 +10,16 @@ bool ParseValue(std::string_view text, Chance& chance) {
 }
 
 void ParticleSettings::Read(Attributes& in) {
+    ReadBirths(in);
+    ReadMotion(in);
+    ReadLook(in);
+    if (duration <= 0 || lifetime.low <= 0) {
+        in.Report("the duration and the life must be above zero");
+        *this = {};
+    }
+}
+
+void ParticleSettings::ReadBirths(Attributes& in) {
     in.Read("play", playsAtOnce);
     in.Read("loop", loops);
     in.Read("delay", delay);
@@ -25,7 +35,9 @@ void ParticleSettings::Read(Attributes& in) {
         if (burst.time < 0 || burst.time >= duration)
             child.Report("a burst must lie within the duration");
     });
+}
 
+void ParticleSettings::ReadMotion(Attributes& in) {
     in.Read("shape", shape, {"point", "disc", "ring", "box"});
     in.Read("area", area);
     in.Read("space", space, {"local", "world"});
@@ -40,7 +52,9 @@ void ParticleSettings::Read(Attributes& in) {
     in.Read("spin", spin);
     in.Read("flip", flip);
     in.Read("faceForward", facesForward);
+}
 
+void ParticleSettings::ReadLook(Attributes& in) {
     in.Require("sprites", sprites);
     in.Read("colors", colors);
     in.Read("size", size);
@@ -48,9 +62,4 @@ void ParticleSettings::Read(Attributes& in) {
     in.Read("alphaOverLife", alphaOverLife);
     in.Read("colorOverLife", colorOverLife);
     in.Read("additive", isAdditive);
-
-    if (duration <= 0 || lifetime.low <= 0) {
-        in.Report("the duration and the life must be above zero");
-        *this = {};
-    }
 }

@@ -67,4 +67,9 @@ struct ParticleSettings {
     std::vector<float> alphaOverLife;
     std::vector<Color> colorOverLife;
     bool isAdditive = false;
+
+private:
+    void ReadBirths(Attributes& in);
+    void ReadMotion(Attributes& in);
+    void ReadLook(Attributes& in);
 };

@@ -16,7 +16,7 @@ constexpr int kDeepestNesting = 16;
 struct BlueprintSource {
     static constexpr std::string_view kExtension = Blueprint::kExtension;
     static std::shared_ptr<BlueprintSource> Load(const ResourceFile& file) {
-        return std::make_shared<BlueprintSource>(Element::Parse(file));
+        return std::make_shared<BlueprintSource>(BlueprintSource{Element::Parse(file)});
     }
 
     Element root;

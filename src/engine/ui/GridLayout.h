@@ -6,7 +6,6 @@
 // fixed. With neither number fixed there are as many columns as fit.
 class GridLayout final : public LayoutGroup {
 public:
-    Vec2 CellSize() const { return mCellSize; }
     Vec2 Spacing() const { return mSpacing; }
 
     void Read(Attributes& in) override;

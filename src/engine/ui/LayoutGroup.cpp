@@ -2,11 +2,6 @@
 
 #include "engine/resources/Attributes.h"
 
-void LayoutGroup::SetPadding(Vec4 padding) {
-    mPadding = padding;
-    MarkNodeOutdated();
-}
-
 void LayoutGroup::Read(Attributes& in) {
     in.Read("padding", mPadding);
     if (Spot spot; in.Read("align", spot))

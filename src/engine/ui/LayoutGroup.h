@@ -9,10 +9,6 @@ public:
     // The size that holds the children and the padding exactly.
     Vec2 PreferredSize() const { return BlockSize() + PaddingSize(); }
 
-    // Left, top, right, bottom.
-    Vec4 Padding() const { return mPadding; }
-    void SetPadding(Vec4 padding);
-
     void Read(Attributes& in) override;
 
 protected:
@@ -32,6 +28,6 @@ private:
     virtual Vec2 BlockSize() const = 0;
     Vec2 PaddingSize() const { return {mPadding[0] + mPadding[2], mPadding[1] + mPadding[3]}; }
 
-    Vec4 mPadding{0};
+    Vec4 mPadding{0}; // left, top, right, bottom
     Vec2 mAlignment{0.5f};
 };

@@ -7,7 +7,6 @@
 class Pressable : public Behaviour, public PressHandler, public ClickHandler {
 public:
     // One that is not interactable still catches touches, but does nothing.
-    bool IsInteractable() const { return mIsInteractable; }
     void SetInteractable(bool isInteractable) { mIsInteractable = isInteractable; }
 
     void Read(Attributes& in) override;

@@ -30,13 +30,13 @@ void ScrollViewBase::FindParts() {
         eventMask = ZelkUtils::FindComponent<Image>(GetNode(), "EventMask");
 }
 
-void ScrollViewBase::Init(std::string _ScrollItemBlueprintPath, const DataList& scrollItemDataList) {
-    scrollItemBlueprintPath = std::move(_ScrollItemBlueprintPath);
+void ScrollViewBase::Init(std::string blueprintPath, const DataList& scrollItemDataList) {
+    scrollItemBlueprintPath = std::move(blueprintPath);
     Init(scrollItemDataList);
 }
 
-void ScrollViewBase::Init(std::shared_ptr<Blueprint> _ScrollItemBlueprint, const DataList& scrollItemDataList) {
-    scrollItemBlueprint = std::move(_ScrollItemBlueprint);
+void ScrollViewBase::Init(std::shared_ptr<Blueprint> blueprint, const DataList& scrollItemDataList) {
+    scrollItemBlueprint = std::move(blueprint);
     Init(scrollItemDataList);
 }
 

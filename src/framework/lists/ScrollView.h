@@ -26,8 +26,8 @@ public:
     // Earlier tiles stay on screen but are no longer listed; remove them first.
     virtual void InitItems(const DataList& scrollItemDataList);
     virtual void Init(const DataList& scrollItemDataList) { InitItems(scrollItemDataList); }
-    virtual void Init(std::string _ScrollItemBlueprintPath, const DataList& scrollItemDataList);
-    virtual void Init(std::shared_ptr<Blueprint> _ScrollItemBlueprint, const DataList& scrollItemDataList);
+    virtual void Init(std::string blueprintPath, const DataList& scrollItemDataList);
+    virtual void Init(std::shared_ptr<Blueprint> blueprint, const DataList& scrollItemDataList);
 
     virtual Ref<ScrollItemBase> AddScrollItem(const ScrollItemData& scrollItemData);
     // An index outside the list is a Failure.

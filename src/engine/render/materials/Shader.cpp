@@ -74,7 +74,7 @@ void Shader::ReadProperty(Attributes& in, Type type) {
 }
 
 void Shader::ReadPass(Attributes& in) {
-    Pass& pass = mPasses.emplace_back(in.ReadText(), in.Source().origin);
+    Pass& pass = mPasses.emplace_back(Pass{in.ReadText(), in.Source().origin});
     ReadBlend(in, "source", pass.source);
     ReadBlend(in, "target", pass.target);
 }

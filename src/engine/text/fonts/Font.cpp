@@ -145,7 +145,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
 }
 
 GlyphImage Font::Rasterise(unsigned glyph, float pixelSize, float spread) const {
-    const FT_Face face = mHandles->face;
+    FT_Face face = mHandles->face;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) || face->glyph->outline.n_points == 0)
         return {};
     FT_Outline& outline = face->glyph->outline;
