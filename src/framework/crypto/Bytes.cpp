@@ -28,7 +28,7 @@ int CheckedLength(std::size_t size) {
 } // namespace
 
 Bytes EncodeText(std::string_view text, const std::string& encoding) {
-    const iconv_t opened = iconv_open(encoding.c_str(), "UTF-8");
+    iconv_t opened = iconv_open(encoding.c_str(), "UTF-8");
     if (opened == reinterpret_cast<iconv_t>(-1))
         throw Failure("There is no text encoding \"{}\"", encoding);
     const std::unique_ptr<void, int (*)(iconv_t)> converter(opened, iconv_close);

@@ -76,7 +76,8 @@ std::optional<std::vector<int>> Geometry2D::Polygon2Triangles2D(Points points) {
         Ring ring = std::move(waiting.back());
         waiting.pop_back();
         if (ring.size() > 3)
-            std::ranges::rotate(ring, std::ranges::min_element(ring, {}, [&](int index) { return points[index].x; }));
+            std::rotate(ring.begin(), std::ranges::min_element(ring, {}, [&](int index) { return points[index].x; }),
+                        ring.end());
 
         if (const std::optional<std::size_t> place = FindIntruder(ring, points)) {
             Ring rest{ring.front()};

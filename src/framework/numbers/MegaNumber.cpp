@@ -42,7 +42,8 @@ std::string MegaNumber::ToString() const {
 
 float MegaNumber::floatValue() const {
     const std::uint64_t thousandths = value % pow1000[precision] / pow1000[precision - 1];
-    return static_cast<float>(value / pow1000[precision]) + static_cast<float>(thousandths) / kStepFactor;
+    const std::uint64_t whole = value / pow1000[precision];
+    return static_cast<float>(whole) + static_cast<float>(thousandths) / kStepFactor;
 }
 
 void MegaNumber::Add(MegaNumber other) {
