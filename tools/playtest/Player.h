@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/pictures/Bitmap.h"
 #include "playtest/ErrorWatch.h"
@@ -32,6 +33,8 @@ public:
     Bitmap Picture();
     void SetFocus(bool hasFocus) { mEngine.SetFocus(hasFocus); }
     void SetDrawsEveryFrame(bool draws) { mDrawsEveryFrame = draws; }
+    // For going on as a player's game does: in real time, and heeding signals and the window.
+    MainLoop DesktopLoop() { return {mWindow, mEngine}; }
 
     void End(Ending ending) { mEnding = ending; }
     Ending GetEnding() const { return mEnding; }

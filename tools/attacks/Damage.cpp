@@ -1,0 +1,115 @@
+// One save is damaged, and she goes through every scene.
+
+#include "attacks/Attacks.h"
+
+#include "attacks/FaultyDisk.h"
+#include "attacks/GameProcess.h"
+#include "attacks/Mutations.h"
+#include "attacks/Round.h"
+#include "attacks/Saves.h"
+#include "attacks/Sitting.h"
+#include "engine/storage/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Harm { Empty, CutOff, RandomBytes, DeeplyNested, WrongTypes, AbsurdNumbers, Unreadable };
+constexpr const char* kHarmNames[] = {"empty",       "cut off",        "random bytes", "deeply nested",
+                                      "wrong types", "absurd numbers", "unreadable"};
+constexpr int kNesting = 200'000;
+
+struct Case {
+    std::string save;
+    Harm harm = Harm::Empty;
+
+    bool SpoilsValues() const { return harm == Harm::WrongTypes || harm == Harm::AbsurdNumbers; }
+    // An empty database is a sound one, and so is one with odd values. One that may not be read stays where it is.
+    bool CallsForSettingAside() const {
+        return save != Saves::kSettings || (!SpoilsValues() && harm != Harm::Empty && harm != Harm::Unreadable);
+    }
+};
+
+std::string Damaged(const Case& trial, const fs::path& file, RandomStream& chance) {
+    const std::string bytes = Files::Read(file).value();
+    const int size = static_cast<int>(bytes.size());
+    const Spoil spoil = trial.harm == Harm::WrongTypes ? Spoil::WrongTypes : Spoil::AbsurdNumbers;
+    switch (trial.harm) {
+    case Harm::Empty: return "";
+    case Harm::CutOff: return bytes.substr(0, chance.Range(2, size / 2));
+    case Harm::RandomBytes: return RandomBytes(size, chance);
+    case Harm::DeeplyNested: return std::string(kNesting, '[') + std::string(kNesting, ']');
+    case Harm::Unreadable: return bytes;
+    case Harm::WrongTypes:
+    case Harm::AbsurdNumbers: break;
+    }
+    if (trial.save.ends_with(".txt"))
+        return SpoilJson(bytes, spoil, 1, chance);
+    if (trial.save.ends_with(".png"))
+        return trial.harm == Harm::WrongTypes ? "<svg/>" : WithAbsurdSize(bytes, chance);
+    SpoilSettings(file, spoil, 1, chance);
+    return Files::Read(file).value();
+}
+
+// Twice, since a save that is set aside at every look would fill the folder.
+void Tour(const fs::path& folder) {
+    GameProcess([&] {
+        FaultyDisk::ObeyPermissions();
+        Sitting sitting(folder, Visit::All().back().scene, {"Character Json", "Cannot read", "Cannot open"});
+        sitting.Tour();
+        sitting.Tour();
+        sitting.Quit();
+    }).Finish();
+}
+
+// The adventure's marks belong to its record, and start again with it.
+Saves OthersThan(const std::string& save, Saves saves) {
+    std::erase_if(saves.values, [&](const auto& entry) {
+        return entry.first.starts_with(save) ||
+               (save == "Adventure.txt" && entry.first.starts_with("settings.db/AdventureScene_Award"));
+    });
+    return saves;
+}
+
+void ExpectKeptAside(const Case& trial, const fs::path& folder, const std::string& bytes) {
+    std::set<std::string> aside = FilesIn(folder, ".damaged");
+    std::erase_if(aside, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
+    if (aside.size() != (trial.CallsForSettingAside() ? 1 : 0))
+        throw Failure("{} files were set aside", aside.size());
+    if (!aside.empty() && Files::Read(folder / *aside.begin()) != bytes)
+        throw Failure("{} is not what was found", *aside.begin());
+}
+
+void Attack(const Case& trial, Round& round, const Saves& undamaged) {
+    const fs::path folder = round.FreshFolder();
+    const std::string bytes = Damaged(trial, folder / trial.save, round.Chance());
+    Files::Write(folder / trial.save, bytes);
+    if (trial.harm == Harm::Unreadable)
+        fs::permissions(folder / trial.save, fs::perms::none);
+
+    Tour(folder);
+    for (const std::string& name : FilesIn(folder))
+        fs::permissions(folder / name, fs::perms::owner_read | fs::perms::owner_write);
+    ExpectKeptAside(trial, folder, bytes);
+    OthersThan(trial.save, Saves::In(folder)).Expect(OthersThan(trial.save, undamaged));
+}
+
+} // namespace
+
+void AttackWithDamage(Round& round) {
+    const fs::path folder = round.FreshFolder();
+    std::vector<Case> cases;
+    for (const std::string& save : FilesIn(folder))
+        for (std::size_t harm = 0; harm < std::size(kHarmNames); ++harm)
+            cases.push_back({save, Harm(harm)});
+    cases = round.Shuffled(cases);
+    Tour(folder);
+    const Saves undamaged = Saves::In(folder);
+
+    for (int number = 0; number < round.Count(); ++number) {
+        const Case& trial = cases[number % cases.size()];
+        round.Tally("damaged copies of " + trial.save);
+        round.Try(fmt::format("{}, {}", trial.save, kHarmNames[static_cast<int>(trial.harm)]),
+                  [&] { Attack(trial, round, undamaged); });
+    }
+}

@@ -1,0 +1,112 @@
+// A visit while the disk fails, is full or may not be written to.
+
+#include "attacks/Attacks.h"
+
+#include "attacks/GameProcess.h"
+#include "attacks/History.h"
+#include "attacks/Round.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Trouble { OneStep, FullUntilSheLeaves, FullForGood, ReadOnlyUntilSheLeaves, ReadOnlyForGood };
+constexpr const char* kTroubleNames[] = {"one step fails", "full until she leaves", "full for good",
+                                         "read-only until she leaves", "read-only for good"};
+
+struct Case {
+    const History* history = nullptr;
+    Trouble trouble = Trouble::OneStep;
+    int firstStep = 0;
+
+    bool IsReadOnly() const { return trouble >= Trouble::ReadOnlyUntilSheLeaves; }
+    bool IsForGood() const { return trouble == Trouble::FullForGood || trouble == Trouble::ReadOnlyForGood; }
+};
+
+constexpr const char* kStruck = "The disk refuses.";
+
+std::vector<Case> CasesOf(const std::vector<History>& histories) {
+    std::vector<Case> cases;
+    for (const History& history : histories) {
+        cases.push_back({&history, Trouble::ReadOnlyUntilSheLeaves});
+        cases.push_back({&history, Trouble::ReadOnlyForGood});
+        for (int step = 0; step < history.StepCount(); ++step) {
+            cases.push_back({&history, Trouble::FullForGood, step});
+            if (step < history.stepsOfPlay)
+                for (const Trouble trouble : {Trouble::OneStep, Trouble::FullUntilSheLeaves})
+                    cases.push_back({&history, trouble, step});
+        }
+    }
+    return cases;
+}
+
+void SetWritable(const fs::path& folder, bool isWritable) {
+    const auto change = isWritable ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(folder, fs::perms::owner_write, change);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry, fs::perms::owner_write, change);
+}
+
+// A disk that comes back must be written to without her quitting, so such a visit ends in a crash.
+void PlayThrough(const Case& trial, const fs::path& folder) {
+    bool isOver = trial.IsReadOnly();
+    FaultyDisk::ObeyPermissions();
+    FaultyDisk::Watch(folder, [&](int step) {
+        if (trial.trouble == Trouble::OneStep ? step != trial.firstStep : step < trial.firstStep || isOver)
+            return 0;
+        Log::Info("{}", kStruck);
+        return trial.trouble == Trouble::OneStep ? EIO : ENOSPC;
+    });
+    SetWritable(folder, !trial.IsReadOnly());
+
+    const Visit& visit = *trial.history->visit;
+    Sitting sitting(folder, visit.scene, {"Cannot write", "Cannot save the settings", "Cannot open"});
+    sitting.Play(visit.stay);
+    if (!trial.IsForGood()) {
+        isOver = true;
+        SetWritable(folder, true);
+    }
+    sitting.Play(visit.leaving);
+    sitting.Linger();
+    if (!trial.IsForGood())
+        sitting.Die();
+    sitting.Quit();
+}
+
+void Check(const Case& trial, const fs::path& folder, const std::string& log) {
+    const History& history = *trial.history;
+    Saves::In(folder).Expect(history.saves.at(trial.IsForGood() ? trial.firstStep : history.stepsOfPlay));
+    for (const char* litter : {".tmp", ".damaged"})
+        if (!FilesIn(folder, litter).empty())
+            throw Failure("a {} file is left", litter);
+
+    // Closing only folds the settings' log into their file. When that fails, the log keeps them as well.
+    const bool wasStruck = trial.IsReadOnly() || log.find(kStruck) != std::string::npos;
+    if (wasStruck && trial.firstStep < history.stepsOfPlay && log.find(": Cannot ") == std::string::npos)
+        throw Failure("the failure was not logged");
+}
+
+} // namespace
+
+void AttackWithFailingDisk(Round& round) {
+    const std::vector<History> histories = History::OfVisits(round);
+    std::vector<Case> cases = round.Shuffled(CasesOf(histories));
+    round.Tally("cases to choose from", static_cast<int>(cases.size()));
+    for (const History& history : histories)
+        round.Tally("steps of the disk in all visits", history.StepCount());
+
+    cases.resize(std::min<std::size_t>(cases.size(), round.Count()));
+    for (const Case& trial : cases) {
+        const char* const trouble = kTroubleNames[static_cast<int>(trial.trouble)];
+        round.Tally(trouble);
+        round.Try(fmt::format("{}, {}, step {}", trial.history->visit->scene, trouble, trial.firstStep), [&] {
+            const fs::path folder = round.FreshFolder();
+            GameProcess game([&] { PlayThrough(trial, folder); });
+            const bool hasPlayed = Guarded([&] { game.Finish(); });
+            SetWritable(folder, true);
+            if (!hasPlayed)
+                throw Failure("the game did not go on");
+            Check(trial, folder, game.Log());
+        });
+    }
+}

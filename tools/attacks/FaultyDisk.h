@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+// Stands between this program, SQLite included, and the disk. Each write, sync and rename below one folder is a
+// step, and the steps are numbered from 0.
+class FaultyDisk {
+public:
+    // Is asked before each step, and answers the error that it fails with, or 0. A write that fails gets halfway.
+    using Verdict = std::function<int(int step)>;
+
+    static void Watch(const std::filesystem::path& folder, Verdict verdict);
+
+    // Makes the files' permissions hold for this process even when it is root's.
+    static void ObeyPermissions();
+};

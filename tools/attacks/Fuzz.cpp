@@ -1,0 +1,159 @@
+// Mutants of each save go to its loader, and mutants of each reply to the game that asked for it.
+
+#include "attacks/Attacks.h"
+
+#include "Game.h"
+#include "app/AdsManager.h"
+#include "app/platform/ZelkApplication.h"
+#include "attacks/GameProcess.h"
+#include "attacks/Mutations.h"
+#include "attacks/Round.h"
+#include "attacks/Saves.h"
+#include "attacks/Sitting.h"
+#include "data/variants/ABTestManager.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/App.h"
+#include "engine/storage/Json.h"
+#include "engine/render/pictures/Png.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "support/LoopbackServer.h"
+
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kShareOfValues = 0.15f;
+
+// A batch of mutants shares one process and one data folder.
+struct Batch {
+    void ForEachMutant(const std::function<void()>& attempt) const {
+        for (int mutant = 0; mutant < size; ++mutant) {
+            GameProcess::ShowLife();
+            attempt();
+        }
+    }
+
+    // The log's last mutant is the one to blame.
+    std::string MutantOf(const std::string& json) const {
+        const std::string mutant = chance.Bits() % 4 == 0 ? MutateBytes(json, chance)
+                                                          : SpoilJson(json, Spoil::AnyOddValue, kShareOfValues, chance);
+        Log::Info("Mutant: {}", mutant);
+        return mutant;
+    }
+
+    fs::path folder;
+    RandomStream& chance;
+    int size = 0;
+};
+
+// The monkey makes the scene use what it has read. The bakery has no save, so nothing writes over the mutant there.
+void FuzzScene(const Batch& batch, const std::string& save, const std::string& scene) {
+    const std::string sound = Files::Read(batch.folder / save).value();
+    Sitting sitting(batch.folder, "DessertScene", {"Character Json"});
+    batch.ForEachMutant([&] {
+        Files::Write(batch.folder / save, batch.MutantOf(sound));
+        sitting.Play({"goto " + scene, "expect scene " + scene, "monkey 6", "focus on", "goto DessertScene"});
+    });
+    sitting.Quit();
+}
+
+/*DIYFUZZ*/
+void FuzzSettingsFile(const Batch& batch) {
+    const fs::path file = batch.folder / Saves::kSettings;
+    const std::string sound = Files::Read(file).value();
+    batch.ForEachMutant([&] {
+        fs::remove_all(batch.folder);
+        Files::Write(file, MutateBytes(sound, batch.chance));
+        Settings::Open(file);
+        Settings::SetInt("Proof", 1);
+        Settings::Open(file);
+        if (!Settings::HasKey("Proof"))
+            throw Failure("nothing can be saved any more");
+        Settings::Close();
+    });
+}
+
+void FuzzSettingsValues(const Batch& batch) {
+    SpoilSettings(batch.folder / Saves::kSettings, Spoil::AnyOddValue, 1.0f / 2, batch.chance);
+    Sitting sitting(batch.folder, "DessertScene");
+    for (const Visit& visit : Visit::All())
+        sitting.Play({"goto " + visit.scene, "expect scene " + visit.scene, "monkey 20", "focus on"});
+    sitting.Quit();
+}
+
+void AwaitReplies(Engine& engine) {
+    constexpr int kRequestsInARow = 4;
+    for (int request = 0; request < kRequestsInARow; ++request) {
+        engine.RunFrame(1.0 / Player::kFramesPerSecond);
+        for (; WebRequest::IsAnyUnderWay(); std::this_thread::yield())
+            engine.RunFrame(0);
+    }
+}
+
+// Without a window, which makes a start cheap enough for every mutant to have its own.
+void StartAndAsk(const Batch& batch, const std::string& scene, const std::function<void(Engine&)>& use) {
+    ErrorWatch errors;
+    errors.Allow("cloud data parse error");
+    {
+        Engine engine;
+        StartGame({.dataFolder = batch.folder, .firstScene = scene});
+        AwaitReplies(engine);
+        use(engine);
+    }
+    if (!errors.Unallowed().empty())
+        throw Failure("the game logged an error: {}", errors.Unallowed().front().text);
+}
+
+void FuzzConfiguration(const Batch& batch) {
+    // A first start tells what the game is called and which limits are meant for it.
+    std::string variant;
+    StartAndAsk(batch, "DessertScene", [&](Engine&) { variant = ABTestManager::abtValue(); });
+    Json sound{{"game_run", true}, {"ads", true}, {"log", true}, {"cheating", true}, {"change_scene_interads", true}};
+    for (const char* placement : {"banner_game", "inter_ui", "reward_power_add"})
+        for (const char* limit : {"maxTimes", "cdSeconds", "startAdSeconds"})
+            sound[fmt::format("{}_{}_{}", variant, placement, limit)] = 2;
+
+    LoopbackServer server;
+    ZelkApplication::appServer = server.Address();
+    batch.ForEachMutant([&] {
+        server.Answer("/api/game/v1/config/cloudconfig/" + App::Identifier(), {batch.MutantOf(sound.dump())});
+        StartAndAsk(batch, "DessertScene", [](Engine&) {
+            AdsManager::ShowBanner();
+            AdsManager::PlayInterstitialAd(eAdsTag::inter_ui, nullptr, "");
+            AdsManager::PlayRewardsVideoAds(eAdsTag::reward_power_add, nullptr);
+        });
+    });
+}
+
+struct Target {
+    const char* name;
+    int batchSize;
+    std::function<void(const Batch&)> fuzz;
+};
+
+Target SceneTarget(const char* save, const char* scene) {
+    return {save, 10, [=](const Batch& batch) { FuzzScene(batch, save, scene); }};
+}
+
+} // namespace
+
+void AttackWithFuzzer(Round& round) {
+    const Target targets[] = {SceneTarget("CharacterData/character.txt", "DressUpScene"),
+                              SceneTarget("Flower.txt", "FlowerScene"),
+                              SceneTarget("EggNest.txt", "EggNestScene"),
+                              SceneTarget("Adventure.txt", "AdventureScene"),
+                              {"the settings' file", 100, FuzzSettingsFile},
+                              {"the settings' values", 1, FuzzSettingsValues},
+                              {"the app server's reply", 20, FuzzConfiguration}};
+    for (int trial = 0; trial < round.Count(); ++trial) {
+        for (const Target& target : targets) {
+            RandomStream chance(round.Chance().Bits());
+            const Batch batch{round.FreshFolder(), chance, target.batchSize};
+            round.Tally(fmt::format("mutants of {}", target.name), batch.size);
+            round.Try(target.name, [&] { GameProcess([&] { target.fuzz(batch); }).Finish(); });
+        }
+    }
+}

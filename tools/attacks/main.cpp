@@ -1,0 +1,31 @@
+#include "attacks/Attacks.h"
+#include "attacks/Round.h"
+#include "engine/core/Log.h"
+#include "engine/platform/CommandLine.h"
+
+int main(int count, char** words) {
+    const std::map<std::string, void (*)(Round&)> attacks{{"kills", AttackWithKills},
+                                                          {"disk", AttackWithFailingDisk},
+                                                          {"damage", AttackWithDamage},
+                                                          {"fuzz", AttackWithFuzzer},
+                                                          {"endings", AttackWithEndings}};
+    std::string name;
+    int trials = 10;
+    std::uint64_t seed = 1;
+
+    CLI::App line("Tries to lose a player's progress. docs/attacks.md tells how.", "attack");
+    line.add_option("ATTACK", name)->required()->check(CLI::IsMember(attacks));
+    line.add_option("--count", trials, "How many trials; else 10")->check(CLI::PositiveNumber);
+    line.add_option("--seed", seed, "Seeds the attack's choices; else 1");
+    if (const std::optional<int> status = ParseCommandLine(line, count, words))
+        return *status;
+
+    try {
+        Round round(trials, seed);
+        attacks.at(name)(round);
+        return round.Report() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}
