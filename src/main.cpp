@@ -7,6 +7,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/pictures/Texture.h"
+#include "engine/storage/FolderLock.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void Play(const Options& options) {
     setup.dataFolder = options.dataFolder.empty() ? App::UserDataFolder("petalwick").string() : options.dataFolder;
     setup.language = options.locale.empty() ? LanguageOfEnvironment() : LanguageOfLocale(options.locale);
 
+    const FolderLock lock(setup.dataFolder);
     Window window(options.window);
     const AudioDevice soundDevice;
     Engine engine;

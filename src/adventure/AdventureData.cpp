@@ -3,12 +3,21 @@
 #include "engine/platform/App.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/GameUtils.h"
+#include "engine/storage/Files.h"
+#include "engine/core/Failure.h"
 
 using namespace GameFramework;
 
 namespace {
 
 constexpr const char* kFileName = "/Adventure.txt";
+
+// The library would take a fraction or a truth for a number, and cut a large one down to size.
+int IndexIn(const Json& value) {
+    if (!FitsInt(value))
+        throw Failure("{} is no index", value.dump());
+    return value.get<int>();
+}
 
 } // namespace
 
@@ -21,15 +30,21 @@ void to_json(Json& json, const AdventureData& data) {
 }
 
 void from_json(const Json& json, AdventureData& data) {
-    json.at("level").get_to(data.level);
-    json.at("curWayPointIndex").get_to(data.curWayPointIndex);
-    json.at("diceConfigIndex").get_to(data.diceConfigIndex);
-    json.at("triggerWayPointIndexList").get_to(data.triggerWayPointIndexList);
+    data.level = IndexIn(json.at("level"));
+    data.curWayPointIndex = IndexIn(json.at("curWayPointIndex"));
+    data.diceConfigIndex = IndexIn(json.at("diceConfigIndex"));
+    data.triggerWayPointIndexList.clear();
+    for (const Json& index : json.at("triggerWayPointIndexList").get<std::vector<Json>>())
+        data.triggerWayPointIndexList.push_back(IndexIn(index));
     json.at("isNewMap").get_to(data.isNewMap);
 }
 
 AdventureData AdventureData::Load() {
     return GameUtils::LoadJson<AdventureData>(App::DataFolder().string() + kFileName).value_or(AdventureData());
+}
+
+void AdventureData::SetCopyAside() {
+    Files::SetCopyAside(App::DataFolder().string() + kFileName);
 }
 
 AdventureData AdventureData::StartOf(int level) {

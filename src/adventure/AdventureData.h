@@ -7,6 +7,8 @@
 struct AdventureData {
     // A new record when the file is missing or damaged.
     static AdventureData Load();
+    // Keeps a file that does not fit the tables, before a new record takes its place.
+    static void SetCopyAside();
     static AdventureData StartOf(int level);
 
     void Save() const;

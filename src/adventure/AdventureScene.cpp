@@ -45,8 +45,10 @@ void AdventureScene::OnCreated() {
 
     mAdventureLevelTemplateList = AdventureLevelTemplate::Lis();
     mAdventureData = AdventureData::Load();
-    if (!IsIndexOf(mAdventureLevelTemplateList, mAdventureData.level))
+    if (!IsIndexOf(mAdventureLevelTemplateList, mAdventureData.level)) {
+        AdventureData::SetCopyAside();
         mAdventureData = AdventureData::StartOf(0);
+    }
     LoadMapLevel(mAdventureData.isNewMap);
 }
 
@@ -80,6 +82,7 @@ void AdventureScene::LoadMapLevel(bool isRestar) {
     mMapLevelObject = ZelkUtils::Instantiate(WayMap::BlueprintOf(mAdventureData.level), ccMapRoot);
     mWayMap = ZelkUtils::FindComponent<WayMap>(mMapLevelObject, WayMap::kNodeName);
     if (!IsRecordOnMap()) {
+        AdventureData::SetCopyAside();
         mAdventureData = AdventureData::StartOf(mAdventureData.level);
         isRestar = true;
     }

@@ -8,6 +8,7 @@
 #include "engine/storage/Json.h"
 #include "framework/utils/GameUtils.h"
 #include "framework/utils/ZelkUtils.h"
+#include "engine/storage/Files.h"
 
 using namespace GameFramework;
 
@@ -26,6 +27,22 @@ void LogMissingData() {
     Log::Error("Character Json is missing data");
 }
 
+bool NamesPiece(const Json& entry) {
+    return entry.contains(kPieceKey) && entry[kPieceKey].is_string();
+}
+
+bool HasSoundSkin(const Json& saved) {
+    return saved.contains(kSkin) && FitsInt(saved[kSkin]) && CharacterUi::IsSkin(saved[kSkin].get<int>());
+}
+
+bool IsSound(const Json& saved) {
+    const auto isKnown = [](const Json& entry) {
+        return NamesPiece(entry) && DressUpTemplate::Tem(entry[kPieceKey].get<std::string>());
+    };
+    return HasSoundSkin(saved) && saved.contains(kPieces) && saved[kPieces].is_array() &&
+           std::all_of(saved[kPieces].begin(), saved[kPieces].end(), isKnown);
+}
+
 } // namespace
 
 Ref<CharacterUi> GlobalDefinition::LoadCharacter(Ref<Node> parent) {
@@ -41,10 +58,12 @@ Json GlobalDefinition::SaveCharacter(Ref<CharacterUi> character) {
 }
 
 void CharacterUi::WearSavedOutfit() {
-    if (const std::optional<Json> saved = GameUtils::LoadJson(SaveFolder() + kFileName))
-        Serialize(*saved);
-    else
-        FinalDefault();
+    const std::optional<Json> saved = GameUtils::LoadJson(SaveFolder() + kFileName);
+    if (!saved)
+        return FinalDefault();
+    if (!IsSound(*saved))
+        Files::SetCopyAside(SaveFolder() + kFileName);
+    Serialize(*saved);
 }
 
 void CharacterUi::Serialize(const Json& saved) {
@@ -54,9 +73,7 @@ void CharacterUi::Serialize(const Json& saved) {
         return;
     }
 
-    const Json& skin = saved[kSkin];
-    const bool isSkinSound = skin.is_number_integer() && IsSkin(skin.get<std::int64_t>());
-    SetSkinColor(isSkinSound ? skin.get<int>() : GlobalDefinition::characterSkinColorIndex);
+    SetSkinColor(HasSoundSkin(saved) ? saved[kSkin].get<int>() : GlobalDefinition::characterSkinColorIndex);
 
     ClearDressUp(false);
     if (!WearSavedPieces(saved[kPieces])) {
@@ -71,7 +88,7 @@ bool CharacterUi::WearSavedPieces(const Json& pieces) {
         return false;
     bool isAnyUnknown = false;
     for (const Json& entry : pieces) {
-        if (!entry.contains(kPieceKey) || !entry[kPieceKey].is_string())
+        if (!NamesPiece(entry))
             return false;
         const auto key = entry[kPieceKey].get<std::string>();
         if (const Piece piece = DressUpTemplate::Tem(key)) {

@@ -2,10 +2,10 @@
 
 #include "eggnest/EggNestScene.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/GameUtils.h"
+#include "engine/storage/Files.h"
 
 using namespace GameFramework;
 
@@ -50,16 +50,22 @@ std::optional<EggNest::Contents> ContentsOf(const Json& record) {
 
 EggNestScene::Board EggNestScene::ReadEggNestJson() {
     Board board;
-    const std::optional<Json> file = GameUtils::LoadJson(App::DataFolder().string() + kFileName);
-    if (!file || !file->contains(kRecords))
+    const std::string path = App::DataFolder().string() + kFileName;
+    const std::optional<Json> file = GameUtils::LoadJson(path);
+    if (!file)
         return board;
-    for (const Json& record : file->at(kRecords)) {
+
+    const Json records = file->contains(kRecords) ? file->at(kRecords) : Json();
+    bool isSound = records.is_array();
+    for (const Json& record : records) {
         const std::optional<int> tag = NumberOf(record, "Tag", 0, kNestCount - 1);
         if (const std::optional<EggNest::Contents> contents = ContentsOf(record); tag && contents)
             board[*tag] = *contents;
         else
-            Log::Warning("A damaged nest in {} is left out", kFileName);
+            isSound = false;
     }
+    if (!isSound)
+        Files::SetCopyAside(path);
     return board;
 }
 

@@ -13,6 +13,13 @@
 #include "engine/text/fonts/GlyphPages.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
+#include "engine/storage/SaveFiles.h"
+
+namespace {
+
+constexpr double kSaveRetrySeconds = 5;
+
+} // namespace
 
 Engine::Engine() {
     Time::Reset();
@@ -23,6 +30,7 @@ Engine::Engine() {
 Engine::~Engine() {
     World::TellQuit();
     World::DestroyEverything();
+    SaveFiles::Close();
     Settings::Close();
     Scheduler::Clear();
     Tween::Clear();
@@ -55,6 +63,15 @@ void Engine::RunFrame(double seconds, bool shouldDraw) {
     Scheduler::ContinueRoutines(Wait::Moment::AfterDrawing);
     World::DestroyPending();
     World::FreeDestroyed();
+    RetryFailedSaves();
+}
+
+void Engine::RetryFailedSaves() {
+    if (Time::Real() < mNextSaveRetry)
+        return;
+    mNextSaveRetry = Time::Real() + kSaveRetrySeconds;
+    SaveFiles::Retry();
+    Settings::Retry();
 }
 
 void Engine::RunFixedSteps() {

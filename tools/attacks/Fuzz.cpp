@@ -14,7 +14,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Json.h"
-#include "engine/render/pictures/Png.h"
+#include "framework/utils/GameUtils.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "support/LoopbackServer.h"
@@ -60,7 +60,17 @@ void FuzzScene(const Batch& batch, const std::string& save, const std::string& s
     sitting.Quit();
 }
 
-/*DIYFUZZ*/
+void FuzzPainting(const Batch& batch) {
+    const fs::path file = batch.folder / *FilesIn(batch.folder, ".png").begin();
+    const std::string sound = Files::Read(file).value();
+    batch.ForEachMutant([&] {
+        fs::remove_all(file.parent_path());
+        Files::Write(file, MendChecksums(MutateBytes(sound, batch.chance)));
+        if (!GameFramework::GameUtils::LoadTexture(file) && FilesIn(batch.folder, ".damaged").empty())
+            throw Failure("the painting was neither read nor set aside");
+    });
+}
+
 void FuzzSettingsFile(const Batch& batch) {
     const fs::path file = batch.folder / Saves::kSettings;
     const std::string sound = Files::Read(file).value();
@@ -145,7 +155,8 @@ void AttackWithFuzzer(Round& round) {
                               SceneTarget("Flower.txt", "FlowerScene"),
                               SceneTarget("EggNest.txt", "EggNestScene"),
                               SceneTarget("Adventure.txt", "AdventureScene"),
-                              {"the settings' file", 100, FuzzSettingsFile},
+                              {"the painting", 50, FuzzPainting},
+{"the settings' file", 100, FuzzSettingsFile},
                               {"the settings' values", 1, FuzzSettingsValues},
                               {"the app server's reply", 20, FuzzConfiguration}};
     for (int trial = 0; trial < round.Count(); ++trial) {

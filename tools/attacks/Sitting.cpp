@@ -35,7 +35,7 @@ Visit ReadVisit(const std::string& scene) {
 const std::vector<Visit>& Visit::All() {
     static const std::vector<Visit> kVisits{ReadVisit("DressUpScene"),   ReadVisit("FlowerScene"),
                                             ReadVisit("EggNestScene"),   ReadVisit("AdventureScene"),
-                                            /*DIY*/
+                                            ReadVisit("DiyScene"),
                                             ReadVisit("DessertScene"),   ReadVisit(kMeadow)};
     return kVisits;
 }

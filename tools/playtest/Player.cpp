@@ -42,7 +42,7 @@ long Player::FramesIn(double seconds) {
 }
 
 Player::Player(const Options& options, ErrorWatch& errors)
-    : mWindow({.title = kGameTitle, .size = options.size, .isOffScreen = true}), mErrors(errors),
+    : mLock(options.dataFolder), mWindow({.title = kGameTitle, .size = options.size, .isOffScreen = true}), mErrors(errors),
       mChance(~options.seed), mDrawsEveryFrame(options.drawsEveryFrame) {
     Screen::SetWindowSize(mWindow.PixelSize());
     Random::Seed(options.seed);

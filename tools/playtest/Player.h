@@ -5,6 +5,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/pictures/Bitmap.h"
+#include "engine/storage/FolderLock.h"
 #include "playtest/ErrorWatch.h"
 #include "playtest/FrameStats.h"
 #include "playtest/Options.h"
@@ -46,6 +47,7 @@ public:
     RandomStream& Chance() { return mChance; }
 
 private:
+    FolderLock mLock;
     Window mWindow;
     Engine mEngine;
     ErrorWatch& mErrors;

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -38,12 +37,30 @@ std::error_code WriteAndSync(const fs::path& file, std::string_view bytes) {
     return isOnDisk ? std::error_code() : LastError();
 }
 
-// Makes a rename last. Some file systems cannot sync a folder; the file is whole there all the same.
+// Makes a rename last. The file is whole without it, and some file systems cannot sync a folder at all.
 void SyncFolder(const fs::path& folder) {
     if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
-        fsync(descriptor);
+        if (fsync(descriptor) != 0 && errno != EINVAL)
+            Log::Warning("Cannot sync {}: {}", folder.string(), LastError().message());
         close(descriptor);
     }
+}
+
+fs::path TemporaryOf(const fs::path& file) {
+    return file.string() + ".tmp";
+}
+
+// The first name for a damaged file that is free, or that holds these very bytes.
+fs::path PlaceAside(const fs::path& file, const std::optional<std::string>& bytes = std::nullopt) {
+    std::error_code ignored;
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside, ignored) && !(bytes && Files::Read(aside) == bytes); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    return aside;
+}
+
+void ReportKept(const fs::path& file, const fs::path& aside) {
+    Log::Warning("{} is damaged; it is kept as {}", file.string(), aside.filename().string());
 }
 
 } // namespace
@@ -59,35 +76,48 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const fs::path temporary = file.string() + ".tmp";
+    const std::error_code error = TryWrite(file, bytes);
+    if (error)
+        Log::Error("Cannot write {}: {}", file.string(), error.message());
+    return !error;
+}
 
+std::error_code Files::TryWrite(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error)
-        error = WriteAndSync(temporary, bytes);
+        error = WriteAndSync(TemporaryOf(file), bytes);
     if (!error)
-        fs::rename(temporary, file, error);
-    if (error) {
-        Log::Error("Cannot write {}: {}", file.string(), error.message());
-        fs::remove(temporary, error);
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+        fs::rename(TemporaryOf(file), file, error);
+
+    if (error)
+        RemoveUnfinishedWrite(file);
+    else
+        SyncFolder(folder);
+    return error;
+}
+
+void Files::RemoveUnfinishedWrite(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(TemporaryOf(file), ignored);
 }
 
 std::optional<fs::path> Files::SetAside(const fs::path& file) {
+    const fs::path aside = PlaceAside(file);
     std::error_code error;
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-
     fs::rename(file, aside, error);
     if (error) {
         Log::Error("{} is damaged and cannot be set aside: {}", file.string(), error.message());
         return std::nullopt;
     }
-    Log::Warning("{} is damaged; it is kept as {}", file.string(), aside.filename().string());
+    ReportKept(file, aside);
     return aside;
+}
+
+void Files::SetCopyAside(const fs::path& file) {
+    const std::optional<std::string> bytes = Read(file);
+    const fs::path aside = PlaceAside(file, bytes);
+    if (std::error_code ignored; bytes && !fs::exists(aside, ignored) && Write(aside, *bytes))
+        ReportKept(file, aside);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Whole files, read at once and written all or nothing. Trouble with the disk is logged and answered, never thrown.
 class Files {
@@ -13,8 +14,14 @@ public:
 
     // Makes missing folders. Whenever the program or the power stops, the file holds either the old bytes or the new.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
+    // Likewise, but the error is answered and not logged.
+    static std::error_code TryWrite(const std::filesystem::path& file, std::string_view bytes);
+    // Clears away the temporary file of a write that the program did not live to finish.
+    static void RemoveUnfinishedWrite(const std::filesystem::path& file);
 
     // Renames a damaged file to "<name>.damaged", numbered when that is taken, so that the next save does not destroy
     // what might still be rescued. Answers the new path.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+    // For a file that is damaged in part and stays in use: a copy is set aside, unless there is such a copy already.
+    static void SetCopyAside(const std::filesystem::path& file);
 };

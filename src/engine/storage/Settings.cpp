@@ -15,7 +15,9 @@ struct State {
     std::filesystem::path file;
     // None while the file is out of reach.
     std::optional<SettingsDatabase> database;
+    bool hasReadFile = false;
     bool hasMissedEarlierSave = false;
+    bool hasSaveFailed = false;
 };
 
 State sState;
@@ -62,13 +64,23 @@ Loaded LoadOrBeginAfresh(const std::filesystem::path& file) {
     }
 }
 
-// The game has begun as for a new player, so its values must not go over a save that was only out of reach.
+// She finds her coins and dresses also when the disk takes nothing new.
+void ReadWithoutWriting(const std::filesystem::path& file) {
+    try {
+        sState.values = SettingsDatabase::Peek(file);
+        sState.hasReadFile = true;
+    } catch (const SettingsDatabase::Error&) {
+        // The start has reported it already.
+    }
+}
+
+// A game that has begun as for a new player must not put its values over a save that was only out of reach.
 bool OpenLate() {
     if (sState.hasMissedEarlierSave)
         return false;
     try {
         Loaded loaded = LoadOrBeginAfresh(sState.file);
-        sState.hasMissedEarlierSave = !loaded.values.empty();
+        sState.hasMissedEarlierSave = !sState.hasReadFile && !loaded.values.empty();
         if (sState.hasMissedEarlierSave)
             Log::Error("{} holds an earlier save, which is kept for the next start", sState.file.string());
         else
@@ -77,6 +89,20 @@ bool OpenLate() {
         // The start has reported it already.
     }
     return sState.database.has_value();
+}
+
+bool WriteChanges(bool shouldLog) {
+    if (!sState.database && !OpenLate())
+        return false;
+    try {
+        sState.database->Write(sState.unsavedKeys, sState.values);
+    } catch (const SettingsDatabase::Error& error) {
+        if (shouldLog)
+            Log::Error("Cannot save the settings: {}", error.what());
+        return false;
+    }
+    sState.unsavedKeys.clear();
+    return true;
 }
 
 } // namespace
@@ -90,6 +116,7 @@ void Settings::Open(const std::filesystem::path& file) {
         sState.database = std::move(loaded.database);
     } catch (const SettingsDatabase::Error& error) {
         Log::Error("Cannot open {}, so settings are not saved for now: {}", file.string(), error.what());
+        ReadWithoutWriting(file);
     }
 }
 
@@ -145,16 +172,11 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
-    if (sState.file.empty() || sState.unsavedKeys.empty())
-        return true;
-    if (!sState.database && !OpenLate())
-        return false;
-    try {
-        sState.database->Write(sState.unsavedKeys, sState.values);
-    } catch (const SettingsDatabase::Error& error) {
-        Log::Error("Cannot save the settings: {}", error.what());
-        return false;
-    }
-    sState.unsavedKeys.clear();
-    return true;
+    sState.hasSaveFailed = !sState.file.empty() && !sState.unsavedKeys.empty() && !WriteChanges(/*shouldLog=*/true);
+    return !sState.hasSaveFailed;
+}
+
+void Settings::Retry() {
+    if (sState.hasSaveFailed)
+        sState.hasSaveFailed = !WriteChanges(/*shouldLog=*/false);
 }

@@ -9,8 +9,9 @@
 class Settings {
 public:
     // Forgets what is in memory and reads this database. A damaged one is set aside and a fresh one begun. Until a
-    // database is open, as in most tests, the settings live in memory only. A database that is out of reach is tried
-    // again at each save, and taken up unless it turns out to hold an earlier save.
+    // database is open, as in most tests, the settings live in memory only. A database that cannot be written to,
+    // as on a full disk, is only read, and tried again at each save. So is one that is out of reach altogether, which is
+    // taken up unless it turns out to hold an earlier save.
     static void Open(const std::filesystem::path& file);
     // Saves, lets go of the database and forgets everything.
     static void Close();
@@ -30,4 +31,6 @@ public:
 
     // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again.
     static bool Save();
+    // Saves if the last save failed. That has been logged once, so another failure is not.
+    static void Retry();
 };

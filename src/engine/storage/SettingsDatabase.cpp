@@ -1,5 +1,6 @@
 #include "engine/storage/SettingsDatabase.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <optional>
@@ -81,6 +82,21 @@ void CheckIntegrity(sqlite3* connection) {
         throw Error(check.Text(0), /*isDamage=*/true);
 }
 
+SettingValues ReadValues(sqlite3* connection) {
+    SettingValues values;
+    for (Statement rows(connection, "SELECT key, value FROM settings"); rows.Step();)
+        if (std::optional<SettingValue> value = rows.Value(1))
+            values.emplace(rows.Text(0), std::move(*value));
+    return values;
+}
+
+std::string UriOf(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string())
+        uri += fmt::format("%{:02X}", byte);
+    return uri;
+}
+
 void WriteOne(sqlite3* connection, const std::string& key, const SettingValues& values) {
     const auto store = [&](const auto& value) {
         Run(connection, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", key, value);
@@ -116,12 +132,25 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnect
     Run(connection, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
+// An ordinary reader makes a log and an index for it. Without locks and alone, it keeps the index in memory; told that
+// the file never changes, it needs no log, but would overlook one that a crash has left.
+SettingValues SettingsDatabase::Peek(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const bool hasLog = std::filesystem::exists(file.string() + "-wal", ignored);
+    const std::string uri = UriOf(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1");
+
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const decltype(mConnection) owner(connection, sqlite3_close);
+    if (result != SQLITE_OK)
+        ThrowLastError(connection);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Run(connection, "PRAGMA locking_mode = EXCLUSIVE");
+    return ReadValues(connection);
+}
+
 SettingValues SettingsDatabase::ReadAll() {
-    SettingValues values;
-    for (Statement rows(mConnection.get(), "SELECT key, value FROM settings"); rows.Step();)
-        if (std::optional<SettingValue> value = rows.Value(1))
-            values.emplace(rows.Text(0), std::move(*value));
-    return values;
+    return ReadValues(mConnection.get());
 }
 
 void SettingsDatabase::Write(const SettingKeys& keys, const SettingValues& values) {

@@ -31,6 +31,9 @@ public:
     // Makes the file and its folder when they are missing.
     explicit SettingsDatabase(const std::filesystem::path& file);
 
+    // Reads the file without writing a byte, so also from a disk that is full or read-only.
+    static SettingValues Peek(const std::filesystem::path& file);
+
     SettingValues ReadAll();
     // In one transaction, stores each of these keys, or deletes it when it has no value.
     void Write(const SettingKeys& keys, const SettingValues& values);

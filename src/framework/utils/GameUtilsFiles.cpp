@@ -6,6 +6,7 @@
 #include "engine/render/pictures/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +16,7 @@ namespace {
 
 template <class Decode>
 auto LoadOrSetAside(const std::string& fullPath, Decode decode) -> decltype(decode("")) {
-    const std::optional<std::string> bytes = Files::Read(fullPath);
+    const std::optional<std::string> bytes = SaveFiles::Read(fullPath);
     if (!bytes)
         return std::nullopt;
     auto value = decode(*bytes);
@@ -33,7 +34,7 @@ void ReportDeletion(const std::string& path, const std::error_code& error) {
 
 bool GameUtils::SaveJson(const Json& jsonData, const std::string& path, const std::string& lastName) {
     std::string text;
-    return Guarded([&] { text = PrettyJson(jsonData); }) && Files::Write(path + lastName, text);
+    return Guarded([&] { text = PrettyJson(jsonData); }) && SaveFiles::Write(path + lastName, text);
 }
 
 std::optional<Json> GameUtils::LoadJson(const std::string& fullPath) {
@@ -47,7 +48,7 @@ bool GameUtils::LoadRecord(const std::string& fullPath, const std::function<void
     try {
         assign(*file);
         return true;
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
         Files::SetAside(fullPath);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/platform/App.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/GameUtils.h"
+#include "engine/storage/Files.h"
 
 using namespace GameFramework;
 
@@ -34,15 +35,31 @@ bool HoldsFlower(std::string_view state) {
            state == PotState::Sell;
 }
 
-// An entry that makes no sense is an empty pot.
-PotRecord ReadPot(const Json& entry) {
+// None for an entry that makes no sense.
+std::optional<PotRecord> ReadPot(const Json& entry) {
     const std::string state = TextOf(entry, "State");
     const std::optional<std::int64_t> ripeTime = TimeOf(entry, "GrowupTime");
     const std::optional<std::int64_t> insectTime = TimeOf(entry, "SpawnInsectTime");
+    if (state == PotState::Empty)
+        return PotRecord();
     const Row<FlowerTemplate> flower = FlowerTemplate::Tem(TextOf(entry, "FlowerKey"));
     if (!HoldsFlower(state) || !ripeTime || !insectTime || !flower)
-        return {};
-    return {state, *ripeTime, *insectTime, flower, TextOf(entry, "SeedKey")};
+        return std::nullopt;
+    return PotRecord{state, *ripeTime, *insectTime, flower, TextOf(entry, "SeedKey")};
+}
+
+// Answers whether all of it made sense. A pot whose entry does not is empty.
+bool ReadPots(const Json& entries, const std::vector<Ref<FlowerPot>>& pots) {
+    bool isSound = entries.is_array();
+    for (const Json& entry : entries) {
+        const auto isMeant = [&](const Ref<FlowerPot>& pot) { return Member(entry, "Tag") == pot->flowerPotTag; };
+        const auto pot = std::ranges::find_if(pots, isMeant);
+        const std::optional<PotRecord> record = ReadPot(entry);
+        if (pot != pots.end())
+            static_cast<PotRecord&>(**pot) = record.value_or(PotRecord());
+        isSound = isSound && pot != pots.end() && record;
+    }
+    return isSound;
 }
 
 Json WritePot(const FlowerPot& pot) {
@@ -57,11 +74,9 @@ Json WritePot(const FlowerPot& pot) {
 } // namespace
 
 void FlowerScene::LoadFlowerInfo() {
-    const Json file = GameUtils::LoadJson(App::DataFolder().string() + kFileName).value_or(Json());
-    for (const Json& entry : Member(file, kPotsKey))
-        for (const Ref<FlowerPot>& pot : flowerPots)
-            if (Member(entry, "Tag") == pot->flowerPotTag)
-                static_cast<PotRecord&>(*pot) = ReadPot(entry);
+    const std::string path = App::DataFolder().string() + kFileName;
+    if (const std::optional<Json> file = GameUtils::LoadJson(path); file && !ReadPots(Member(*file, kPotsKey), flowerPots))
+        Files::SetCopyAside(path);
     mIsLoaded = true;
 }
 
