@@ -1,10 +1,10 @@
 #include "adventure/AdventureData.h"
 
+#include "engine/core/Failure.h"
 #include "engine/platform/App.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/GameUtils.h"
-#include "engine/storage/Files.h"
-#include "engine/core/Failure.h"
 
 using namespace GameFramework;
 

@@ -5,10 +5,10 @@
 #include "data/GlobalDefinition.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/GameUtils.h"
 #include "framework/utils/ZelkUtils.h"
-#include "engine/storage/Files.h"
 
 using namespace GameFramework;
 
@@ -31,16 +31,11 @@ bool NamesPiece(const Json& entry) {
     return entry.contains(kPieceKey) && entry[kPieceKey].is_string();
 }
 
-bool HasSoundSkin(const Json& saved) {
-    return saved.contains(kSkin) && FitsInt(saved[kSkin]) && CharacterUi::IsSkin(saved[kSkin].get<int>());
-}
-
-bool IsSound(const Json& saved) {
+bool AreAllKnown(const Json& pieces) {
     const auto isKnown = [](const Json& entry) {
         return NamesPiece(entry) && DressUpTemplate::Tem(entry[kPieceKey].get<std::string>());
     };
-    return HasSoundSkin(saved) && saved.contains(kPieces) && saved[kPieces].is_array() &&
-           std::all_of(saved[kPieces].begin(), saved[kPieces].end(), isKnown);
+    return pieces.is_array() && std::all_of(pieces.begin(), pieces.end(), isKnown);
 }
 
 } // namespace
@@ -61,9 +56,13 @@ void CharacterUi::WearSavedOutfit() {
     const std::optional<Json> saved = GameUtils::LoadJson(SaveFolder() + kFileName);
     if (!saved)
         return FinalDefault();
-    if (!IsSound(*saved))
+    if (!HasSoundSkin(*saved) || !AreAllKnown(saved->value(kPieces, Json())))
         Files::SetCopyAside(SaveFolder() + kFileName);
     Serialize(*saved);
+}
+
+bool CharacterUi::HasSoundSkin(const Json& saved) {
+    return saved.contains(kSkin) && FitsInt(saved[kSkin]) && IsSkin(saved[kSkin].get<int>());
 }
 
 void CharacterUi::Serialize(const Json& saved) {

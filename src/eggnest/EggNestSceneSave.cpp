@@ -3,9 +3,9 @@
 #include "eggnest/EggNestScene.h"
 
 #include "engine/platform/App.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/GameUtils.h"
-#include "engine/storage/Files.h"
 
 using namespace GameFramework;
 

@@ -8,12 +8,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Text.h"
 #include "engine/text/fonts/GlyphPages.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
-#include "engine/storage/SaveFiles.h"
 
 namespace {
 

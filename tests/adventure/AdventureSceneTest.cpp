@@ -89,6 +89,7 @@ TEST_F(AdventureSceneTest, ARecordThatDoesNotFitStartsItsLevelOrTheFirstAnew) {
     } kCases[] = {
         {R"({"level": 1, "curWayPo)", 0},
         {R"({"level": "two"})", 0},
+        {R"({"level": 4294967297})", 0},
         {R"({"level": 99, "curWayPointIndex": 1, "isNewMap": false})", 0},
         {R"({"level": -1, "isNewMap": false})", 0},
         {R"({"level": 2, "curWayPointIndex": 99, "diceConfigIndex": 1, "isNewMap": false})", 2},
@@ -103,6 +104,7 @@ TEST_F(AdventureSceneTest, ARecordThatDoesNotFitStartsItsLevelOrTheFirstAnew) {
         EnterScene("AdventureScene");
         EXPECT_TRUE(StandsOn("WayPoint_0"));
         EXPECT_FALSE(Find("Selected"));
+        EXPECT_TRUE(std::filesystem::remove(App::DataFolder() / "Adventure.txt.damaged"));
 
         EnterScene("Bare");
         const AdventureData saved = AdventureData::Load();

@@ -170,6 +170,7 @@ TEST_F(CharacterUiTest, ADamagedFileGivesTheDefaults) {
         LoadFrom(text);
         EXPECT_THAT(Worn(), IsDefaultOutfit()) << text;
         EXPECT_EQ(mHer->GetSkinColorIndex(), skin) << text;
+        EXPECT_TRUE(std::filesystem::remove(App::DataFolder() / "CharacterData/character.txt.damaged")) << text;
     }
     EXPECT_THAT(TakeErrors(), IsSupersetOf({"Character Json is missing data", "Character Json has no dress_of_old"}));
 }

@@ -1,5 +1,6 @@
 #include "eggnest/EggNestTest.h"
 
+#include "engine/platform/App.h"
 #include "engine/render/canvas/Canvas.h"
 
 using EggNestBoardTest = EggNestTest;
@@ -104,6 +105,7 @@ TEST_F(EggNestBoardTest, WhatIsSoundInADamagedFileIsKept) {
     EXPECT_EQ(ShownBoard(), "2 2 - - - - n1");
     Drag(0, 1);
     EXPECT_EQ(SavedBoard(), "- g3 - - - - n1");
+    EXPECT_TRUE(std::filesystem::exists(App::DataFolder() / "EggNest.txt.damaged"));
 
     for (const char* text : {"null", "[]", "{}", R"({"EggNestArray": 3})"}) {
         VisitWithFile(text);

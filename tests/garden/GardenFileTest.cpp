@@ -1,3 +1,4 @@
+#include "engine/platform/App.h"
 #include "garden/GardenTest.h"
 
 #include <fstream>
@@ -20,6 +21,7 @@ TEST_F(GardenFileTest, ABadEntryEmptiesOnlyItsOwnPot) {
         EXPECT_EQ(Pot(tag).stateName, tag == 4 ? "YouthIdle" : "Empty") << tag;
         EXPECT_EQ(Pot(tag).GetNode().Find("FlowerNode")->ChildCount(), tag == 4) << tag;
     }
+    EXPECT_TRUE(std::filesystem::exists(App::DataFolder() / "Flower.txt.damaged"));
 }
 
 TEST_F(GardenFileTest, AFileThatCannotBeReadLeavesAnEmptyGarden) {

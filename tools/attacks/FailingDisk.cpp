@@ -103,6 +103,7 @@ void AttackWithFailingDisk(Round& round) {
             const fs::path folder = round.FreshFolder();
             GameProcess game([&] { PlayThrough(trial, folder); });
             const bool hasPlayed = Guarded([&] { game.Finish(); });
+            // Whatever came of it, or the folder could not be cleared away.
             SetWritable(folder, true);
             if (!hasPlayed)
                 throw Failure("the game did not go on");

@@ -13,10 +13,10 @@
 #include "data/variants/ABTestManager.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
-#include "engine/storage/Json.h"
-#include "framework/utils/GameUtils.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
+#include "framework/utils/GameUtils.h"
 #include "support/LoopbackServer.h"
 
 #include <thread>
@@ -156,7 +156,7 @@ void AttackWithFuzzer(Round& round) {
                               SceneTarget("EggNest.txt", "EggNestScene"),
                               SceneTarget("Adventure.txt", "AdventureScene"),
                               {"the painting", 50, FuzzPainting},
-{"the settings' file", 100, FuzzSettingsFile},
+                              {"the settings' file", 100, FuzzSettingsFile},
                               {"the settings' values", 1, FuzzSettingsValues},
                               {"the app server's reply", 20, FuzzConfiguration}};
     for (int trial = 0; trial < round.Count(); ++trial) {

@@ -94,6 +94,7 @@ void GameProcess::CheckEnd(int status) const {
     if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)
         return;
     const std::string log = Log();
-    throw Failure("the game failed ({}). Its log ends:\n{}", WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "status 1",
+    throw Failure("the game failed ({}). Its log ends:\n{}",
+                  WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "status 1",
                   log.substr(log.size() - std::min(log.size(), kLogBytesTold)));
 }

@@ -19,8 +19,9 @@ constexpr int kNoStep = -1;
 
 // In memory that the game's process shares with this one.
 std::atomic<int>& StepsBegun() {
-    static auto* const steps = new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
-                                         MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>;
+    static auto* const steps =
+        new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+            std::atomic<int>;
     return *steps;
 }
 

@@ -16,8 +16,9 @@ namespace {
 constexpr const char* kAbsurdNumbers[] = {"-1000",      "2147483647",          "-2147483648",          "2147483646",
                                           "4294967297", "9223372036854775807", "-9223372036854775808", "1e300",
                                           "-1e300",     "18446744073709551615"};
-constexpr const char* kOddValues[] = {"null", "true", "-1",  "0",    "1",        "2",     "7",      "999",
-                                      "0.5",  "[]",   "{}",  "[[0]]", R"({"":0})", R"("")", R"("@")", R"("../\u0000{}")"};
+constexpr const char* kOddValues[] = {
+    "null", "true", "-1", "0",     "1",         "2",     "7",      "999",
+    "0.5",  "[]",   "{}", "[[0]]", R"({"":0})", R"("")", R"("@")", R"("../\u0000{}")"};
 
 std::string NumberText(const Json& value) {
     const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
@@ -25,7 +26,8 @@ std::string NumberText(const Json& value) {
 }
 
 Json Spoilt(const Json& value, Spoil spoil, RandomStream& chance) {
-    if (spoil != Spoil::WrongTypes && !NumberText(value).empty() && (spoil == Spoil::AbsurdNumbers || chance.Bits() % 2)) {
+    if (spoil != Spoil::WrongTypes && !NumberText(value).empty() &&
+        (spoil == Spoil::AbsurdNumbers || chance.Bits() % 2)) {
         const char* const number = AnyOf(kAbsurdNumbers, chance);
         return value.is_string() ? Json(number) : Json::parse(number);
     }

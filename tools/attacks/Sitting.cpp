@@ -33,10 +33,9 @@ Visit ReadVisit(const std::string& scene) {
 } // namespace
 
 const std::vector<Visit>& Visit::All() {
-    static const std::vector<Visit> kVisits{ReadVisit("DressUpScene"),   ReadVisit("FlowerScene"),
-                                            ReadVisit("EggNestScene"),   ReadVisit("AdventureScene"),
-                                            ReadVisit("DiyScene"),
-                                            ReadVisit("DessertScene"),   ReadVisit(kMeadow)};
+    static const std::vector<Visit> kVisits{
+        ReadVisit("DressUpScene"), ReadVisit("FlowerScene"),  ReadVisit("EggNestScene"), ReadVisit("AdventureScene"),
+        ReadVisit("DiyScene"),     ReadVisit("DessertScene"), ReadVisit(kMeadow)};
     return kVisits;
 }
 

@@ -42,8 +42,8 @@ long Player::FramesIn(double seconds) {
 }
 
 Player::Player(const Options& options, ErrorWatch& errors)
-    : mLock(options.dataFolder), mWindow({.title = kGameTitle, .size = options.size, .isOffScreen = true}), mErrors(errors),
-      mChance(~options.seed), mDrawsEveryFrame(options.drawsEveryFrame) {
+    : mLock(options.dataFolder), mWindow({.title = kGameTitle, .size = options.size, .isOffScreen = true}),
+      mErrors(errors), mChance(~options.seed), mDrawsEveryFrame(options.drawsEveryFrame) {
     Screen::SetWindowSize(mWindow.PixelSize());
     Random::Seed(options.seed);
     LocalClock::Set(options.clock);

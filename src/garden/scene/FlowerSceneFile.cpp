@@ -3,9 +3,9 @@
 #include "garden/scene/FlowerScene.h"
 
 #include "engine/platform/App.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/GameUtils.h"
-#include "engine/storage/Files.h"
 
 using namespace GameFramework;
 
@@ -75,7 +75,8 @@ Json WritePot(const FlowerPot& pot) {
 
 void FlowerScene::LoadFlowerInfo() {
     const std::string path = App::DataFolder().string() + kFileName;
-    if (const std::optional<Json> file = GameUtils::LoadJson(path); file && !ReadPots(Member(*file, kPotsKey), flowerPots))
+    if (const std::optional<Json> file = GameUtils::LoadJson(path);
+        file && !ReadPots(Member(*file, kPotsKey), flowerPots))
         Files::SetCopyAside(path);
     mIsLoaded = true;
 }

@@ -42,3 +42,15 @@ TEST(Files, SettingAsideNeverOverwritesAnEarlierRescue) {
     EXPECT_EQ(Files::Read(first), "first");
     EXPECT_EQ(Files::Read(second), "second");
 }
+
+TEST(Files, ACopyIsSetAsideOnceHoweverOftenTheFileIsLookedAt) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "save.txt";
+    for (const char* bytes : {"first", "first", "second", "second"}) {
+        Files::Write(file, bytes);
+        Files::SetCopyAside(file);
+    }
+    EXPECT_EQ(Files::Read(file), "second");
+    EXPECT_EQ(Files::Read(folder.Path() / "save.txt.damaged"), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
+}

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SettingsDatabase.h"
 #include "engine/storage/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -132,14 +133,39 @@ TEST_F(SettingsTest, ADamagedDatabaseIsSetAsideAndAFreshOneBegun) {
 TEST_F(SettingsTest, ASaveThatWasOutOfReachAtTheStartIsNeitherSetAsideNorOverwritten) {
     Settings::SetInt("Coin", 100);
     Settings::Close();
-    {
-        const FullDisk fullDisk;
-        Restart();
-    }
+    const fs::path away = mFolder.Path() / "away";
+    fs::rename(mFile.parent_path(), away);
+    Files::Write(mFile.parent_path(), "a file in the folder's place");
+    Restart();
+    fs::remove(mFile.parent_path());
+    fs::rename(away, mFile.parent_path());
+
     Settings::SetInt("Coin", 5);
     EXPECT_FALSE(Settings::Save());
     Restart();
     EXPECT_EQ(Settings::GetInt("Coin"), 100);
+}
+
+TEST_F(SettingsTest, OnAFullDiskTheSaveIsReadAndLaterWrittenUnasked) {
+    // The latest save is still in the log.
+    Settings::SetInt("Coin", 100);
+    Settings::Save();
+    const fs::path crashed = mFolder.Path() / "crashed ?#%";
+    fs::copy(mFile.parent_path(), crashed);
+    Settings::Close();
+
+    for (const fs::path& file : {mFile, crashed / mFile.filename()}) {
+        Engine engine;
+        {
+            const FullDisk fullDisk;
+            Settings::Open(file);
+            EXPECT_EQ(Settings::GetInt("Coin"), 100) << file;
+            Settings::SetInt("Coin", 105);
+            EXPECT_FALSE(Settings::Save());
+        }
+        engine.RunFrame(0);
+        EXPECT_EQ(SettingsDatabase::Peek(file).at("Coin"), SettingValue(105)) << file;
+    }
 }
 
 TEST_F(SettingsTest, ANewPlayersProgressIsSavedOnceTheDatabaseComesWithinReach) {

@@ -1,4 +1,5 @@
 #include "ProgramTest.h"
+#include "engine/storage/FolderLock.h"
 
 using testing::HasSubstr;
 
@@ -38,4 +39,12 @@ TEST_F(Petalwick, ASignalEndsTheGameInGoodOrder) {
         EXPECT_EQ(outcome.status, 0) << outcome.log;
         EXPECT_FALSE(std::filesystem::exists(InFolder(signal) / "settings.db-wal"));
     }
+}
+
+TEST_F(Petalwick, ASecondCopyOnTheSameSavesSaysSoAndLeaves) {
+    const FolderLock firstCopy(InFolder("data"));
+    const Outcome outcome = Run("SDL_VIDEODRIVER=dummy petalwick --data-dir data");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.log, HasSubstr("already running"));
+    EXPECT_TRUE(std::filesystem::is_empty(InFolder("data")));
 }
