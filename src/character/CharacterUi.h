@@ -73,7 +73,6 @@ private:
     static constexpr int kNoSkin = -1;
 
     static bool IsSkin(std::int64_t index);
-    static bool HasSoundSkin(const nlohmann::ordered_json& saved);
     static Rows<DressUpTemplate> DefaultPieces();
     static int FindPostIndex(std::string_view postKey);
 

@@ -27,6 +27,11 @@ void LogMissingData() {
     Log::Error("Character Json is missing data");
 }
 
+// Negative, as no skin is, for anything but a whole number.
+std::int64_t SkinIn(const Json& saved) {
+    return saved.contains(kSkin) && saved[kSkin].is_number_integer() ? saved[kSkin].get<std::int64_t>() : -1;
+}
+
 bool NamesPiece(const Json& entry) {
     return entry.contains(kPieceKey) && entry[kPieceKey].is_string();
 }
@@ -56,13 +61,9 @@ void CharacterUi::WearSavedOutfit() {
     const std::optional<Json> saved = GameUtils::LoadJson(SaveFolder() + kFileName);
     if (!saved)
         return FinalDefault();
-    if (!HasSoundSkin(*saved) || !AreAllKnown(saved->value(kPieces, Json())))
+    if (!IsSkin(SkinIn(*saved)) || !AreAllKnown(saved->value(kPieces, Json())))
         Files::SetCopyAside(SaveFolder() + kFileName);
     Serialize(*saved);
-}
-
-bool CharacterUi::HasSoundSkin(const Json& saved) {
-    return saved.contains(kSkin) && FitsInt(saved[kSkin]) && IsSkin(saved[kSkin].get<int>());
 }
 
 void CharacterUi::Serialize(const Json& saved) {
@@ -72,7 +73,8 @@ void CharacterUi::Serialize(const Json& saved) {
         return;
     }
 
-    SetSkinColor(HasSoundSkin(saved) ? saved[kSkin].get<int>() : GlobalDefinition::characterSkinColorIndex);
+    const std::int64_t skin = SkinIn(saved);
+    SetSkinColor(IsSkin(skin) ? static_cast<int>(skin) : GlobalDefinition::characterSkinColorIndex);
 
     ClearDressUp(false);
     if (!WearSavedPieces(saved[kPieces])) {

@@ -19,10 +19,19 @@ namespace {
 
 constexpr double kSaveRetrySeconds = 5;
 
+double sNextSaveRetry = 0;
+
+void RetryFailedSaves() {
+    sNextSaveRetry = Time::Real() + kSaveRetrySeconds;
+    SaveFiles::Retry();
+    Settings::Retry();
+}
+
 } // namespace
 
 Engine::Engine() {
     Time::Reset();
+    sNextSaveRetry = 0;
     Input::Reset();
     RegisterEngineBehaviours();
 }
@@ -63,15 +72,8 @@ void Engine::RunFrame(double seconds, bool shouldDraw) {
     Scheduler::ContinueRoutines(Wait::Moment::AfterDrawing);
     World::DestroyPending();
     World::FreeDestroyed();
-    RetryFailedSaves();
-}
-
-void Engine::RetryFailedSaves() {
-    if (Time::Real() < mNextSaveRetry)
-        return;
-    mNextSaveRetry = Time::Real() + kSaveRetrySeconds;
-    SaveFiles::Retry();
-    Settings::Retry();
+    if (Time::Real() >= sNextSaveRetry)
+        RetryFailedSaves();
 }
 
 void Engine::RunFixedSteps() {

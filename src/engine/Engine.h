@@ -16,10 +16,8 @@ public:
 
 private:
     void RunFixedSteps();
-    void RetryFailedSaves();
 
     double mFixedTime = 0;
-    double mNextSaveRetry = 0;
     bool mHasFocus = true;
     bool mIsPaused = false;
 };

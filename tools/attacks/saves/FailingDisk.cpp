@@ -1,10 +1,10 @@
 // A visit while the disk fails, is full or may not be written to.
 
-#include "attacks/Attacks.h"
+#include "attacks/saves/Attacks.h"
 
-#include "attacks/GameProcess.h"
-#include "attacks/History.h"
-#include "attacks/Round.h"
+#include "attacks/saves/GameProcess.h"
+#include "attacks/saves/History.h"
+#include "attacks/saves/Round.h"
 
 namespace fs = std::filesystem;
 
@@ -90,13 +90,16 @@ void Check(const Case& trial, const fs::path& folder, const std::string& log) {
 
 void AttackWithFailingDisk(Round& round) {
     const std::vector<History> histories = History::OfVisits(round);
-    std::vector<Case> cases = round.Shuffled(CasesOf(histories));
+    // Always in the same order, of which each seed takes the next stretch, so that a few rounds try every case.
+    RandomStream order;
+    const std::vector<Case> cases = Shuffled(CasesOf(histories), order);
+    const std::size_t first = (round.Seed() - 1) * round.Count();
     round.Tally("cases to choose from", static_cast<int>(cases.size()));
     for (const History& history : histories)
         round.Tally("steps of the disk in all visits", history.StepCount());
 
-    cases.resize(std::min<std::size_t>(cases.size(), round.Count()));
-    for (const Case& trial : cases) {
+    for (int number = 0; number < std::ssize(cases) && round.GoesOn(number); ++number) {
+        const Case& trial = cases[(first + number) % cases.size()];
         const char* const trouble = kTroubleNames[static_cast<int>(trial.trouble)];
         round.Tally(trouble);
         round.Try(fmt::format("{}, {}, step {}", trial.history->visit->scene, trouble, trial.firstStep), [&] {

@@ -1,4 +1,4 @@
-#include "attacks/Sitting.h"
+#include "attacks/saves/Sitting.h"
 
 #include "engine/core/Failure.h"
 #include "engine/core/Strings.h"

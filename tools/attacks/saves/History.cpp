@@ -1,7 +1,7 @@
-#include "attacks/History.h"
+#include "attacks/saves/History.h"
 
-#include "attacks/GameProcess.h"
-#include "attacks/Round.h"
+#include "attacks/saves/GameProcess.h"
+#include "attacks/saves/Round.h"
 
 namespace fs = std::filesystem;
 

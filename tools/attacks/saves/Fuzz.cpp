@@ -1,15 +1,16 @@
 // Mutants of each save go to its loader, and mutants of each reply to the game that asked for it.
 
-#include "attacks/Attacks.h"
+#include "attacks/saves/Attacks.h"
 
 #include "Game.h"
 #include "app/AdsManager.h"
 #include "app/platform/ZelkApplication.h"
-#include "attacks/GameProcess.h"
-#include "attacks/Mutations.h"
-#include "attacks/Round.h"
-#include "attacks/Saves.h"
-#include "attacks/Sitting.h"
+#include "app/promo/MoreGameManager.h"
+#include "attacks/saves/GameProcess.h"
+#include "attacks/saves/Mutations.h"
+#include "attacks/saves/Round.h"
+#include "attacks/saves/Saves.h"
+#include "attacks/saves/Sitting.h"
 #include "data/variants/ABTestManager.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kShareOfValues = 0.15f;
+// The one scene that reads and writes no file.
+constexpr const char* kBakery = "DessertScene";
 
 // A batch of mutants shares one process and one data folder.
 struct Batch {
@@ -38,8 +41,8 @@ struct Batch {
 
     // The log's last mutant is the one to blame.
     std::string MutantOf(const std::string& json) const {
-        const std::string mutant = chance.Bits() % 4 == 0 ? MutateBytes(json, chance)
-                                                          : SpoilJson(json, Spoil::AnyOddValue, kShareOfValues, chance);
+        std::string mutant = chance.Bits() % 4 == 0 ? MutateBytes(json, chance)
+                                                    : SpoilJson(json, Spoil::AnyOddValue, kShareOfValues, chance);
         Log::Info("Mutant: {}", mutant);
         return mutant;
     }
@@ -49,13 +52,14 @@ struct Batch {
     int size = 0;
 };
 
-// The monkey makes the scene use what it has read. The bakery has no save, so nothing writes over the mutant there.
+// The monkey makes the scene use what it has read.
 void FuzzScene(const Batch& batch, const std::string& save, const std::string& scene) {
     const std::string sound = Files::Read(batch.folder / save).value();
-    Sitting sitting(batch.folder, "DessertScene", {"Character Json"});
+    Sitting sitting(batch.folder, kBakery, {"Character Json"});
     batch.ForEachMutant([&] {
         Files::Write(batch.folder / save, batch.MutantOf(sound));
-        sitting.Play({"goto " + scene, "expect scene " + scene, "monkey 6", "focus on", "goto DessertScene"});
+        sitting.Play(
+            {"goto " + scene, "expect scene " + scene, "monkey 6", "focus on", std::string("goto ") + kBakery});
     });
     sitting.Quit();
 }
@@ -88,7 +92,7 @@ void FuzzSettingsFile(const Batch& batch) {
 
 void FuzzSettingsValues(const Batch& batch) {
     SpoilSettings(batch.folder / Saves::kSettings, Spoil::AnyOddValue, 1.0f / 2, batch.chance);
-    Sitting sitting(batch.folder, "DessertScene");
+    Sitting sitting(batch.folder, kBakery);
     for (const Visit& visit : Visit::All())
         sitting.Play({"goto " + visit.scene, "expect scene " + visit.scene, "monkey 20", "focus on"});
     sitting.Quit();
@@ -104,12 +108,12 @@ void AwaitReplies(Engine& engine) {
 }
 
 // Without a window, which makes a start cheap enough for every mutant to have its own.
-void StartAndAsk(const Batch& batch, const std::string& scene, const std::function<void(Engine&)>& use) {
+void StartAndAsk(const Batch& batch, const std::function<void(Engine&)>& use) {
     ErrorWatch errors;
     errors.Allow("cloud data parse error");
     {
         Engine engine;
-        StartGame({.dataFolder = batch.folder, .firstScene = scene});
+        StartGame({.dataFolder = batch.folder, .firstScene = kBakery});
         AwaitReplies(engine);
         use(engine);
     }
@@ -120,7 +124,7 @@ void StartAndAsk(const Batch& batch, const std::string& scene, const std::functi
 void FuzzConfiguration(const Batch& batch) {
     // A first start tells what the game is called and which limits are meant for it.
     std::string variant;
-    StartAndAsk(batch, "DessertScene", [&](Engine&) { variant = ABTestManager::abtValue(); });
+    StartAndAsk(batch, [&](Engine&) { variant = ABTestManager::abtValue(); });
     Json sound{{"game_run", true}, {"ads", true}, {"log", true}, {"cheating", true}, {"change_scene_interads", true}};
     for (const char* placement : {"banner_game", "inter_ui", "reward_power_add"})
         for (const char* limit : {"maxTimes", "cdSeconds", "startAdSeconds"})
@@ -130,10 +134,35 @@ void FuzzConfiguration(const Batch& batch) {
     ZelkApplication::appServer = server.Address();
     batch.ForEachMutant([&] {
         server.Answer("/api/game/v1/config/cloudconfig/" + App::Identifier(), {batch.MutantOf(sound.dump())});
-        StartAndAsk(batch, "DessertScene", [](Engine&) {
+        StartAndAsk(batch, [](Engine&) {
             AdsManager::ShowBanner();
             AdsManager::PlayInterstitialAd(eAdsTag::inter_ui, nullptr, "");
             AdsManager::PlayRewardsVideoAds(eAdsTag::reward_power_add, nullptr);
+        });
+    });
+}
+
+void FuzzPromos(const Batch& batch) {
+    const std::string launch = R"({"code": 0, "msg": "", "data": [{"site": "home"}, {"site": "pause"}]})";
+    const std::string adList = R"({"code": 0, "data": {"siteId": 7, "adsetId": "5000000000", "adFormat": "@",
+        "closableDelay": "5", "frequencyDuration": 3600, "frequencyLimit": 2, "material": {"adId": "9", "videoUrl": "",
+        "url": "", "appId": "example.sunny", "title": "Sunny Hill", "description": "Roll the sun home!"}}})";
+
+    LoopbackServer server;
+    MoreGameManager::c_UrlHost = server.Address() + "/";
+    batch.ForEachMutant([&] {
+        std::string offer = adList;
+        offer.replace(offer.find('@'), 1, batch.chance.Bits() % 2 == 0 ? "Native" : "Splash");
+        const bool spoilsLaunch = batch.chance.Bits() % 4 == 0;
+        server.Answer("/appLaunch", {spoilsLaunch ? batch.MutantOf(launch) : launch});
+        server.Answer("/adList", {spoilsLaunch ? offer : batch.MutantOf(offer)});
+        StartAndAsk(batch, [](Engine& engine) {
+            MoreGameManager& promos = MoreGameManager::Instance();
+            promos.Setup("key");
+            AwaitReplies(engine);
+            promos.ShowNative(nullptr);
+            promos.ShowSplash(nullptr);
+            AwaitReplies(engine);
         });
     });
 }
@@ -158,8 +187,9 @@ void AttackWithFuzzer(Round& round) {
                               {"the painting", 50, FuzzPainting},
                               {"the settings' file", 100, FuzzSettingsFile},
                               {"the settings' values", 1, FuzzSettingsValues},
-                              {"the app server's reply", 20, FuzzConfiguration}};
-    for (int trial = 0; trial < round.Count(); ++trial) {
+                              {"the app server's reply", 20, FuzzConfiguration},
+                              {"the promo server's replies", 20, FuzzPromos}};
+    for (int trial = 0; round.GoesOn(trial); ++trial) {
         for (const Target& target : targets) {
             RandomStream chance(round.Chance().Bits());
             const Batch batch{round.FreshFolder(), chance, target.batchSize};

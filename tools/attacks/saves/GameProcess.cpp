@@ -1,4 +1,4 @@
-#include "attacks/GameProcess.h"
+#include "attacks/saves/GameProcess.h"
 
 #include "engine/core/Failure.h"
 #include "engine/storage/Files.h"

@@ -1,13 +1,13 @@
 // One save is damaged, and she goes through every scene.
 
-#include "attacks/Attacks.h"
+#include "attacks/saves/Attacks.h"
 
-#include "attacks/FaultyDisk.h"
-#include "attacks/GameProcess.h"
-#include "attacks/Mutations.h"
-#include "attacks/Round.h"
-#include "attacks/Saves.h"
-#include "attacks/Sitting.h"
+#include "attacks/saves/FaultyDisk.h"
+#include "attacks/saves/GameProcess.h"
+#include "attacks/saves/Mutations.h"
+#include "attacks/saves/Round.h"
+#include "attacks/saves/Saves.h"
+#include "attacks/saves/Sitting.h"
 #include "engine/storage/Files.h"
 
 namespace fs = std::filesystem;
@@ -102,11 +102,11 @@ void AttackWithDamage(Round& round) {
     for (const std::string& save : FilesIn(folder))
         for (std::size_t harm = 0; harm < std::size(kHarmNames); ++harm)
             cases.push_back({save, Harm(harm)});
-    cases = round.Shuffled(cases);
+    cases = Shuffled(cases, round.Chance());
     Tour(folder);
     const Saves undamaged = Saves::In(folder);
 
-    for (int number = 0; number < round.Count(); ++number) {
+    for (int number = 0; round.GoesOn(number); ++number) {
         const Case& trial = cases[number % cases.size()];
         round.Tally("damaged copies of " + trial.save);
         round.Try(fmt::format("{}, {}", trial.save, kHarmNames[static_cast<int>(trial.harm)]),

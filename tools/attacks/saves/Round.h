@@ -5,6 +5,7 @@
 #include "engine/storage/TemporaryFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,9 +15,11 @@
 class Round {
 public:
     // Plays a first day, which leaves one of every save.
-    Round(int count, std::uint64_t seed);
+    Round(int count, std::uint64_t seed, std::chrono::seconds timeLimit);
 
     int Count() const { return mCount; }
+    std::uint64_t Seed() const { return mSeed; }
+    bool GoesOn(int done) const { return done < mCount && std::chrono::steady_clock::now() < mDeadline; }
     RandomStream& Chance() { return mChance; }
     // The data folder, once more as the first day left it.
     std::filesystem::path FreshFolder() const;
@@ -27,15 +30,10 @@ public:
     // Prints the figures, and answers whether the round went without a fault.
     bool Report() const;
 
-    template <class Case>
-    std::vector<Case> Shuffled(std::vector<Case> cases) {
-        for (int last = static_cast<int>(cases.size()) - 1; last > 0; --last)
-            std::swap(cases[last], cases[mChance.Range(0, last + 1)]);
-        return cases;
-    }
-
 private:
     int mCount;
+    std::uint64_t mSeed;
+    std::chrono::steady_clock::time_point mDeadline;
     RandomStream mChance;
     TemporaryFolder mFirstDay;
     TemporaryFolder mScratch;
@@ -47,4 +45,11 @@ private:
 template <class List>
 const auto& AnyOf(const List& list, RandomStream& chance) {
     return list[chance.Range(0, static_cast<int>(std::size(list)))];
+}
+
+template <class Item>
+std::vector<Item> Shuffled(std::vector<Item> items, RandomStream& chance) {
+    for (int last = static_cast<int>(items.size()) - 1; last > 0; --last)
+        std::swap(items[last], items[chance.Range(0, last + 1)]);
+    return items;
 }

@@ -1,10 +1,10 @@
 // SIGKILL in the middle of a visit, then a start.
 
-#include "attacks/Attacks.h"
+#include "attacks/saves/Attacks.h"
 
-#include "attacks/GameProcess.h"
-#include "attacks/History.h"
-#include "attacks/Round.h"
+#include "attacks/saves/GameProcess.h"
+#include "attacks/saves/History.h"
+#include "attacks/saves/Round.h"
 
 #include <sys/mman.h>
 
@@ -66,7 +66,7 @@ void StartAgain(const fs::path& folder) {
 
 void AttackWithKills(Round& round) {
     const std::vector<History> histories = History::OfVisits(round);
-    for (int trial = 0; trial < round.Count(); ++trial) {
+    for (int trial = 0; round.GoesOn(trial); ++trial) {
         const History& history = histories[trial / 2 % histories.size()];
         const int aimedStep = trial % 2 == 0 ? kNoStep : round.Chance().Range(0, history.StepCount());
         round.Try(history.visit->scene, [&] {

@@ -1,6 +1,6 @@
-#include "attacks/Mutations.h"
+#include "attacks/saves/Mutations.h"
 
-#include "attacks/Round.h"
+#include "attacks/saves/Round.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/SettingsDatabase.h"

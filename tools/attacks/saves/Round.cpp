@@ -1,11 +1,12 @@
-#include "attacks/Round.h"
+#include "attacks/saves/Round.h"
 
-#include "attacks/GameProcess.h"
-#include "attacks/Sitting.h"
+#include "attacks/saves/GameProcess.h"
+#include "attacks/saves/Sitting.h"
 
 namespace fs = std::filesystem;
 
-Round::Round(int count, std::uint64_t seed) : mCount(count), mChance(seed) {
+Round::Round(int count, std::uint64_t seed, std::chrono::seconds timeLimit)
+    : mCount(count), mSeed(seed), mDeadline(std::chrono::steady_clock::now() + timeLimit), mChance(seed) {
     GameProcess([this] { Sitting::PlayFirstDay(mFirstDay.Path()); }).Finish();
 }
 

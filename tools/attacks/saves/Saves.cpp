@@ -1,4 +1,4 @@
-#include "attacks/Saves.h"
+#include "attacks/saves/Saves.h"
 
 #include "engine/core/Failure.h"
 #include "engine/render/pictures/Png.h"

@@ -1,11 +1,11 @@
 // The game is told to end while she is still in a scene. It must save what leaving that scene would have.
 
-#include "attacks/Attacks.h"
+#include "attacks/saves/Attacks.h"
 
-#include "attacks/GameProcess.h"
-#include "attacks/Round.h"
-#include "attacks/Saves.h"
-#include "attacks/Sitting.h"
+#include "attacks/saves/GameProcess.h"
+#include "attacks/saves/Round.h"
+#include "attacks/saves/Saves.h"
+#include "attacks/saves/Sitting.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -62,22 +62,20 @@ void EndDuring(const Visit& visit, const fs::path& folder, Way way) {
     game.Finish();
 }
 
-// What only the way home writes is not missed: she has not gone it.
-void ExpectNothingLost(const Saves& found, Saves afterLeaving) {
-    constexpr std::string_view kOfTheWayHome[] = {"settings.db/Rate"};
-    std::erase_if(afterLeaving.values, [&](const auto& entry) {
-        const auto begins = [&](std::string_view start) { return entry.first.starts_with(start); };
-        return !found.values.contains(entry.first) && std::ranges::any_of(kOfTheWayHome, begins);
+// The way home asks for a rating and shows the meadow's banner, and she has not gone it.
+Saves WithoutTheWayHome(Saves saves) {
+    std::erase_if(saves.values, [](const auto& entry) {
+        return entry.first.starts_with("settings.db/Rate") || entry.first.find("_banner_") != std::string::npos;
     });
-    found.Expect(afterLeaving);
+    return saves;
 }
 
 } // namespace
 
 void AttackWithEndings(Round& round) {
-    const std::vector<Visit> visits = round.Shuffled(Visit::All());
+    const std::vector<Visit> visits = Shuffled(Visit::All(), round.Chance());
     const int firstWay = round.Chance().Range(0, 2);
-    for (int trial = 0; trial < round.Count(); ++trial) {
+    for (int trial = 0; round.GoesOn(trial); ++trial) {
         const Visit& visit = visits[trial % visits.size()];
         const Way way = Way((firstWay + trial % visits.size() + trial / visits.size()) % 2);
         const char* const name = way == Way::Terminated ? "SIGTERM" : "window closed";
@@ -86,7 +84,7 @@ void AttackWithEndings(Round& round) {
             const Saves afterLeaving = SavesAfterLeaving(visit, round.FreshFolder());
             const fs::path folder = round.FreshFolder();
             EndDuring(visit, folder, way);
-            ExpectNothingLost(Saves::In(folder), afterLeaving);
+            WithoutTheWayHome(Saves::In(folder)).Expect(WithoutTheWayHome(afterLeaving));
         });
     }
 }

@@ -1,7 +1,7 @@
 // The C library's functions are defined here once more. A program's own definitions come first for every library that
 // it loads, the sanitizers' too, so nothing has to be preloaded.
 
-#include "attacks/FaultyDisk.h"
+#include "attacks/saves/FaultyDisk.h"
 
 #include <dlfcn.h>
 #include <linux/capability.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "attacks/FaultyDisk.h"
-#include "attacks/Saves.h"
-#include "attacks/Sitting.h"
+#include "attacks/saves/FaultyDisk.h"
+#include "attacks/saves/Saves.h"
+#include "attacks/saves/Sitting.h"
 
 #include <chrono>
 
