@@ -53,7 +53,8 @@ TEST_F(SaveFilesTest, ASaveThatFailsSaysSoAndKeepsTheOldFile) {
         EXPECT_FALSE(GameUtils::SaveJson(Journey{4}, mFolder, "/save.txt"));
     }
     EXPECT_THAT(TakeErrors(), SizeIs(2));
-    EXPECT_EQ(GameUtils::LoadJson<Journey>(mFile)->Level, 3);
+    EXPECT_EQ(ParseJson(*Files::Read(mFile))->at("Level"), 3);
+    EXPECT_EQ(GameUtils::LoadJson<Journey>(mFile)->Level, 4) << "The game goes on from what it could not write";
 }
 
 TEST_F(SaveFilesTest, ADamagedFileIsSetAsideAndCountsAsMissing) {
