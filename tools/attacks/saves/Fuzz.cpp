@@ -93,6 +93,10 @@ void FuzzSettingsFile(const Batch& batch) {
 void FuzzSettingsValues(const Batch& batch) {
     SpoilSettings(batch.folder / Saves::kSettings, Spoil::AnyOddValue, 1.0f / 2, batch.chance);
     Sitting sitting(batch.folder, kBakery);
+    sitting.Tour();
+    // The monkey would blame the game for a debt.
+    for (const char* balance : {"Coin", "AdventurePowerNumer"})
+        Settings::SetInt(balance, std::max(0, Settings::GetInt(balance)));
     for (const Visit& visit : Visit::All())
         sitting.Play({"goto " + visit.scene, "expect scene " + visit.scene, "monkey 20", "focus on"});
     sitting.Quit();
