@@ -1,13 +1,30 @@
 #pragma once
 
-// The benchmarks, and what they measure with. Each prints one line that starts with its name.
+// The benchmarks; see docs/speed.md. Each prints lines that start with its name and end in a ratio.
 
-#include <functional>
-#include <vector>
+#include <string>
+
+// For those that play the game.
+struct PlayOptions {
+    // Only the script of this name, when given.
+    std::string only;
+    int rounds = 3;
+};
 
 // Many small turning images, drawn by the engine and by bare OpenGL.
 void BenchSprites();
+// How a frame's cost grows with the number of nodes, shown and hidden.
+void BenchScaling();
+// The real game from the start of its process to its first frame, against a bare window.
+void BenchStart();
+// The processor time that a minimised game uses.
+void BenchMinimised();
 
-// The mean time of a frame. Frames are numbered from 0, those that warm up included.
-double MillisecondsPerFrame(int warmUpFrames, int frames, const std::function<void(int frame)>& runFrame);
-double Median(std::vector<double> values);
+// The frames of each scene in a busy moment, against three blended layers.
+void BenchScenes(const PlayOptions& options);
+// Each scene change and each opening of a panel on a tour of the game, against the same.
+void BenchLoads(const PlayOptions& options);
+// The peak memory of that tour.
+void BenchMemory();
+// The allocations of screens that nobody touches.
+void BenchStill();

@@ -1,17 +1,28 @@
-#include "Benchmarks.h"
+#include "bench/Benchmarks.h"
 #include "engine/core/Failure.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     constexpr int kWrongUse = 2;
-    void (*chosen)() = nullptr;
-    CLI::App app("Measures the game's engine, without a display.");
+    std::function<void()> chosen;
+    PlayOptions play;
+    CLI::App app("Measures the game and its engine, without a display. docs/speed.md explains the figures.");
     app.require_subcommand(1);
-    const auto offer = [&](const char* name, const char* description, void (*benchmark)()) {
-        app.add_subcommand(name, description)->callback([&chosen, benchmark] { chosen = benchmark; });
+    const auto offer = [&](const char* name, const char* description, std::function<void()> benchmark) {
+        return app.add_subcommand(name, description)->callback([&chosen, benchmark] { chosen = benchmark; });
     };
     offer("sprites", "5,000 turning images, against the same quads in bare OpenGL", BenchSprites);
+    CLI::App* const scenes = offer("scenes", "Each scene in a busy moment", [&] { BenchScenes(play); });
+    offer("start", "The time to the first frame, against a bare window", BenchStart);
+    CLI::App* const loads = offer("loads", "Scene changes and opening panels", [&] { BenchLoads(play); });
+    offer("scaling", "From 1,000 nodes to 50,000, shown and hidden", BenchScaling);
+    offer("memory", "The peak over a tour of all scenes", BenchMemory);
+    offer("still", "The allocations of screens that nobody touches", BenchStill);
+    offer("minimised", "The processor time of a minimised game", BenchMinimised);
+    scenes->add_option("NAME", play.only, "Only this one");
+    for (CLI::App* const command : {scenes, loads})
+        command->add_option("--rounds", play.rounds, "How often to play; else 3")->check(CLI::PositiveNumber);
 
     try {
         app.parse(argc, argv);

@@ -59,7 +59,9 @@ void Player::RunFrame() {
         Renderer::WaitUntilDrawn();
         mStats.AddDrawing(Renderer::DrawCallCount());
     }
-    mStats.AddFrame(std::chrono::steady_clock::now() - start);
+    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    mStats.AddFrame(time);
+    onFrame(time.count());
     // A server takes real time to answer.
     if (WebRequest::IsAnyUnderWay())
         std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / kFramesPerSecond));

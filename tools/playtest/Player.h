@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Random.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
@@ -21,6 +22,9 @@ class Player {
 public:
     static constexpr int kFramesPerSecond = 60;
     static long FramesIn(double seconds);
+
+    // After each frame, with the time that it took.
+    Delegate<void(double milliseconds)> onFrame;
 
     Player(const Options& options, ErrorWatch& errors);
 

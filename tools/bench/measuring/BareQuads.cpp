@@ -1,4 +1,4 @@
-#include "BareQuads.h"
+#include "bench/measuring/BareQuads.h"
 
 #include <GLES3/gl3.h>
 
@@ -94,9 +94,22 @@ void BareQuads::Place(int quad, Vec2 centre, float radians) {
             placement.Point((kCorners[corner] * 2.0f - 1.0f) * mHalfSize) * scale - 1.0f;
 }
 
-void BareQuads::Draw(const Color& background) {
+void BareQuads::BeginFrame(const Color& background) {
+    // The engine may have drawn with the same context.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(true, true, true, true);
+    glActiveTexture(GL_TEXTURE0);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void BareQuads::FinishFrame() {
+    glFinish();
+}
+
+void BareQuads::Draw() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(mProgram);
@@ -105,5 +118,4 @@ void BareQuads::Draw(const Color& background) {
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(mVertices).size_bytes(), mVertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, mVertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
-    glFinish();
 }

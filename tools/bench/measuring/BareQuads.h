@@ -10,8 +10,12 @@ public:
 
     // In pixels. The quad is as large as the picture.
     void Place(int quad, Vec2 centre, float radians);
-    // Clears the window first, and returns when all is drawn.
-    void Draw(const Color& background);
+    void Draw();
+
+    // Clears the window.
+    static void BeginFrame(const Color& background);
+    // Returns when all is drawn.
+    static void FinishFrame();
 
 private:
     struct Vertex {

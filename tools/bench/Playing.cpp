@@ -1,0 +1,99 @@
+// The benchmarks that play the real game.
+
+#include "bench/Benchmarks.h"
+#include "bench/measuring/Measuring.h"
+#include "bench/measuring/Recording.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <span>
+
+namespace {
+
+using Frames = std::span<const Recording::Frame>;
+
+constexpr const char* kTour = "tour.playtest";
+constexpr double kMemoryBudgetMegabytes = 250;
+// A panel fades in, so its pictures may first be needed some frames after it was asked for.
+constexpr std::size_t kFramesOfPanelEntering = 20;
+
+std::set<std::filesystem::path> ScriptsIn(const std::string& folder) {
+    std::set<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(Recording::ScriptPath(folder)))
+        if (entry.path().extension() == ".playtest")
+            scripts.insert(entry.path());
+    return scripts;
+}
+
+template <class Figure>
+std::vector<double> Each(Frames frames, Figure Recording::Frame::*figure) {
+    std::vector<double> values;
+    for (const Recording::Frame& frame : frames)
+        values.push_back(frame.*figure);
+    return values;
+}
+
+double Sum(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+// Both of these are given the frames from the first of the load on.
+double SceneChangeTime(Frames frames) {
+    const auto end = std::ranges::find(frames, "", &Recording::Frame::loadingScene);
+    return Sum(Each({frames.begin(), end}, &Recording::Frame::milliseconds));
+}
+
+double PanelOpeningTime(Frames frames) {
+    const Frames entering = frames.first(std::min(frames.size(), kFramesOfPanelEntering)).subspan(1);
+    return frames.front().milliseconds + std::ranges::max(Each(entering, &Recording::Frame::milliseconds));
+}
+
+} // namespace
+
+void BenchScenes(const PlayOptions& options) {
+    for (const std::filesystem::path& script : ScriptsIn("scenes")) {
+        if (!options.only.empty() && script.stem() != options.only)
+            continue;
+        const Recording run = Recording::Of(script, options.rounds);
+        const std::vector<double> times = Each(run.frames, &Recording::Frame::milliseconds);
+        const double work = Median(Each(run.frames, &Recording::Frame::processorMilliseconds));
+        fmt::print("scenes {} frames={} draw_calls={} work={:.2f} p50_ms={:.2f} p99_ms={:.2f} floor_ms={:.2f} "
+                   "ratio={:.2f}\n",
+                   script.stem().string(), times.size(), std::ranges::max(Each(run.frames, &Recording::Frame::drawCalls)),
+                   work / run.floorProcessorMilliseconds, Median(times), Percentile(times, 99), run.floorMilliseconds,
+                   Percentile(times, 99) / run.floorMilliseconds);
+    }
+}
+
+void BenchLoads(const PlayOptions& options) {
+    const Recording run = Recording::Of(Recording::ScriptPath(kTour), options.rounds);
+    const auto print = [&](std::string_view kind, const std::string& name, double time) {
+        fmt::print("loads {} {} ms={:.1f} floor_ms={:.2f} ratio={:.1f}\n", kind, name, time, run.floorMilliseconds,
+                   time / run.floorMilliseconds);
+    };
+    const Frames frames = run.frames;
+    for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
+        if (!frames[i].loadingScene.empty() && frames[i - 1].loadingScene.empty())
+            print("scene", frames[i].loadingScene, SceneChangeTime(frames.subspan(i)));
+        else if (!frames[i].openedPanel.empty() && frames[i].loadingScene.empty())
+            print("panel", frames[i].openedPanel, PanelOpeningTime(frames.subspan(i)));
+    }
+}
+
+void BenchMemory() {
+    const long peak = Recording::WithoutFloor(Recording::ScriptPath(kTour)).peakMegabytes;
+    fmt::print("memory peak_mb={} budget_mb={} ratio={:.2f}\n", peak, kMemoryBudgetMegabytes,
+               peak / kMemoryBudgetMegabytes);
+}
+
+void BenchStill() {
+    for (const std::filesystem::path& script : ScriptsIn("still")) {
+        const std::vector<double> counts = Each(Recording::WithoutFloor(script).frames, &Recording::Frame::allocations);
+        const auto allocating = std::ranges::count_if(counts, [](double count) { return count > 0; });
+        fmt::print("still {} frames={} allocations={} allocating_frames={} ratio={:.3f}\n", script.stem().string(),
+                   counts.size(), Sum(counts), allocating, 1.0 * allocating / counts.size());
+    }
+}

@@ -1,0 +1,18 @@
+#include "bench/measuring/ThreeLayers.h"
+
+#include "bench/measuring/Measuring.h"
+#include "engine/render/Renderer.h"
+
+ThreeLayers::ThreeLayers() {
+    for (const Color& color : {Color{1, 0, 0, 0.5f}, Color{0, 1, 0, 0.5f}, Color{0, 0, 1, 0.5f}})
+        mLayers.emplace_back(Bitmap(kWindowSize, Pixel::From(color)), 1, kWindowSize).Place(0, kWindowSize / 2, 0);
+    // The first time compiles the shaders.
+    Draw();
+}
+
+void ThreeLayers::Draw() {
+    BareQuads::BeginFrame(Renderer::kBarColor);
+    for (BareQuads& layer : mLayers)
+        layer.Draw();
+    BareQuads::FinishFrame();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// What a program exits with when the first-frame module has ended it.
+inline constexpr int kStatusAtFirstFrame = 60;
