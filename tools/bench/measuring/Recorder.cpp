@@ -55,6 +55,7 @@ Recording Recorder::Play(const std::filesystem::path& script) {
     Options options = OptionsFrom(line);
     options.dataFolder = data.Path();
 
+    Log::isPrinted = false;
     ErrorWatch errors;
     Player player(options, errors);
     do {

@@ -26,7 +26,11 @@ Recording RecordInNewProcess(const std::filesystem::path& script, Recorder::Floo
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        Guarded([&] { Files::Write(result, nlohmann::json(Recorder(floor).Play(script)).dump()); });
+        try {
+ Files::Write(result, nlohmann::json(Recorder(floor).Play(script)).dump());
+} catch (const std::exception& failure) {
+fmt::print(stderr, "{}\n", failure.what());
+}
         std::_Exit(EXIT_SUCCESS);
     }
     rusage usage{};
