@@ -15,6 +15,7 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc fontconfig)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 # Only its headers: the library is loaded by the first request.

@@ -53,6 +53,7 @@ Player::Player(const Options& options, ErrorWatch& errors)
 void Player::RunFrame() {
     if (App::IsQuitRequested())
         return;
+    beforeFrame();
     const auto start = std::chrono::steady_clock::now();
     mEngine.RunFrame(1.0 / kFramesPerSecond, mDrawsEveryFrame);
     if (mDrawsEveryFrame) {
@@ -60,8 +61,8 @@ void Player::RunFrame() {
         mStats.AddDrawing(Renderer::DrawCallCount());
     }
     const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    afterFrame(time.count());
     mStats.AddFrame(time);
-    onFrame(time.count());
     // A server takes real time to answer.
     if (WebRequest::IsAnyUnderWay())
         std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / kFramesPerSecond));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Random.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
@@ -23,8 +22,9 @@ public:
     static constexpr int kFramesPerSecond = 60;
     static long FramesIn(double seconds);
 
-    // After each frame, with the time that it took.
-    Delegate<void(double milliseconds)> onFrame;
+    // Called right around each frame, for whoever measures it.
+    std::function<void()> beforeFrame = [] {};
+    std::function<void(double milliseconds)> afterFrame = [](double) {};
 
     Player(const Options& options, ErrorWatch& errors);
 

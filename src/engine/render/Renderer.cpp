@@ -2,6 +2,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
+#include "engine/render/device/BatchMerger.h"
 #include "engine/render/device/Composer.h"
 #include "engine/render/device/Device.h"
 
@@ -10,11 +11,13 @@ struct Renderer::Parts {
     Device device;
     DrawList list;
     Composer composer;
+    BatchMerger merger;
     VertexStream stream;
     int drawCallCount = 0;
 
     void Draw(RenderTexture* target, const Rect& viewport, const Color& background) {
         composer.Compose(list, viewport, stream);
+        merger.Merge(stream);
         device.Clear(target, background);
         device.Draw(target, stream);
     }
@@ -35,6 +38,7 @@ bool Renderer::IsAvailable() {
 void Renderer::DrawFrame() {
     if (!sParts)
         return;
+    sParts->device.Pictures().BeginFrame();
     sParts->list.Gather();
     sParts->Draw(nullptr, Rect::At(Screen::Corner(), Screen::Size()), kBarColor);
     sParts->drawCallCount = static_cast<int>(sParts->stream.Batches().size());
@@ -45,6 +49,11 @@ void Renderer::DrawInto(RenderTexture& target, Camera& camera) {
         return;
     sParts->list.GatherFor(camera);
     sParts->Draw(&target, {Vec2(0), target.Size()}, Color::Clear());
+}
+
+void Renderer::ReleasePictures() {
+    if (sParts)
+        sParts->device.Pictures().Release();
 }
 
 int Renderer::DrawCallCount() {

@@ -24,6 +24,8 @@ public:
     static void DrawFrame();
     // Draws what one camera sees, over a clear background.
     static void DrawInto(RenderTexture& target, Camera& camera);
+    // Makes room on the device for the sprites of another scene.
+    static void ReleasePictures();
     // Of the last frame.
     static int DrawCallCount();
 

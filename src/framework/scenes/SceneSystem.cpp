@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/GameMain.h"
@@ -121,6 +122,7 @@ Routine SceneSystem::_loadScene() {
         co_await Wait::NextFrame();
     Announce(EventIdType::SceneLoaded);
     Resources::ReleaseUnused();
+    Renderer::ReleasePictures();
     Guarded(mLoadedCallBack);
     Rest();
     co_await UncoverSilentScene();

@@ -4,6 +4,7 @@
 #include "engine/render/canvas/Camera.h"
 #include "engine/render/graphics/Image.h"
 #include "engine/render/graphics/Painter.h"
+#include "engine/render/materials/Material.h"
 #include "engine/render/pictures/RenderTexture.h"
 #include "support/PixelTest.h"
 
@@ -37,6 +38,35 @@ TEST_F(RendererTest, AdditiveAndNormalQuadsShareADrawCallAndHiddenOnesCostNone) 
     DrawFrame();
     EXPECT_THAT(PixelAt(0, 0), LooksLike({255, 128, 0, 255}));
     EXPECT_EQ(Renderer::DrawCallCount(), 2);
+}
+
+TEST_F(RendererTest, WhatDoesNotOverlapIsDrawnTogetherAndTheRestKeepsItsOrder) {
+    const Ref<Node> canvas = BuildOnCanvas("");
+    const auto addSquare = [&](float x, float size, const Color& color) {
+        const Ref<Node> node = Node::Create("Square", canvas);
+        node->SetAnchoredPosition({x, 0});
+        node->SetSize(Vec2(size));
+        const Ref<Image> image = node->Add<Image>();
+        image->SetColor(color);
+        return image;
+    };
+    for (const float x : {-200.f, 0.f, 200.f}) {
+        addSquare(x, 120, {1, 0, 0});
+        addSquare(x, 80, {0, 1, 0})->SetMaterial(Resources::Load<Material>("UI/Materials/gray")->Copy());
+        addSquare(x, 40, {0, 0, 1});
+    }
+    DrawFrame();
+    EXPECT_EQ(Renderer::DrawCallCount(), 3);
+
+    const Pixel grey = PixelAt(30, 0);
+    canvas->Children()[7]->Get<Image>()->GetMaterial()->SetColor({0, 0, 0});
+    DrawFrame();
+    EXPECT_EQ(Renderer::DrawCallCount(), 5);
+    for (const int x : {-200, 0, 200}) {
+        EXPECT_EQ(PixelAt(x + 50, 0), kRed);
+        EXPECT_EQ(PixelAt(x + 30, 0), x == 200 ? kBlack : grey);
+        EXPECT_EQ(PixelAt(x, 0), kBlue);
+    }
 }
 
 TEST_F(RendererTest, AFailingGraphicLeavesTheRestDrawn) {

@@ -1,26 +1,43 @@
 #include "Pictures.h"
 #include "engine/render/graphics/Image.h"
-#include "engine/render/pictures/Png.h"
 #include "engine/render/pictures/SpriteAtlas.h"
 #include "support/PixelTest.h"
 
+#include <zstd.h>
+
 namespace {
+
+std::string Compressed(const Bitmap& bitmap) {
+    const std::size_t byteCount = bitmap.Pixels().size_bytes();
+    std::string packed(ZSTD_compressBound(byteCount), '\0');
+    return packed.substr(0, ZSTD_compress(packed.data(), packed.size(), bitmap.Pixels().data(), byteCount, 1));
+}
 
 class SpriteTest : public PixelTest {
 protected:
-    // A frame of 100 x 60 whose drawn part, 20 units square and two pixels to a unit, lies near its top left.
+    // A frame of 100 x 60 whose drawn part, 20 units square and two pixels to a unit, lies near its top left. Its
+    // smallest copy is blue, to be told from the others.
     SpriteTest() {
-        Bitmap page({64, 64});
-        page.Paste(Quarters(40), {8, 4});
-        mPage = Png::Encode(page);
-        AddResource("Atlases/probe.png", mPage);
-        AddResource("Atlases/probe.sprites", "header\nUI/Probe/Deep/probe_tile\tAtlases/probe\t100\t60\t10\t5\t20\t20"
-                                             "\t8\t4\t40\t40\t0\t0\t0\t0\t30\t10\t0\n");
+        AddSprite("UI/Probe/Deep/probe_tile", "100\t60\t10\t5\t20\t20", {Quarters(40), Quarters(20), Bitmap({10, 10}, kBlue)});
+    }
+
+    void AddSprite(const std::string& path, const std::string& frame, const std::vector<Bitmap>& copies) {
+        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t{}\t{}\t{}", path, frame, copies[0].Width(), copies[0].Height(), mPixels.size());
+        for (const Bitmap& copy : copies)
+            mTable += fmt::format("\t{}", (mPixels += Compressed(copy)).size());
+        AddResource("Atlases/probe.sprites", mTable += '\n');
+        AddResource("Atlases/probe.pixels", mPixels);
+    }
+
+    void AddSquare(const std::string& name, int side, Pixel color) {
+        AddSprite(name, fmt::format("{0}\t{0}\t0\t0\t{0}\t{0}", side),
+                  {Bitmap(IVec2(side), color), Bitmap(IVec2(side / 2), color), Bitmap(IVec2(side / 4), color)});
     }
 
     Ref<Node> ShowTile() { return BuildOnCanvas(R"(<node name="Tile"><Image sprite="probe_tile"/></node>)"); }
 
-    std::string mPage;
+    std::string mTable = "header\n";
+    std::string mPixels;
 };
 
 TEST_F(SpriteTest, IsTheSameByNamePathAndAtlas) {
@@ -47,19 +64,54 @@ TEST_F(SpriteTest, TrimmedPartKeepsItsPlaceInTheFrame) {
     EXPECT_EQ(texture->Pixels().Cropped({20, 10}, {40, 40}), Quarters(40));
 }
 
-TEST_F(SpriteTest, PageIsSentWhenDrawnAndFreedWithItsLastUser) {
+TEST_F(SpriteTest, TextureIsFreedWithItsLastUser) {
     const Ref<Node> canvas = ShowTile();
-    const std::weak_ptr<Texture> page = Sprite::Named("probe_tile")->texture;
-    RunFrames();
-    EXPECT_FALSE(page.lock()->IsOnDevice());
+    const std::weak_ptr<Texture> texture = Sprite::Named("probe_tile")->texture;
     DrawFrame();
     Resources::ReleaseUnused();
-    EXPECT_TRUE(page.lock()->IsOnDevice());
+    EXPECT_FALSE(texture.expired());
 
     canvas->Destroy();
     RunFrames();
     Resources::ReleaseUnused();
-    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(SpriteTest, ShownSmallItIsDrawnFromASmallCopy) {
+    ShowTile()->Find("Tile")->SetScale(0.4f);
+    DrawFrame();
+    EXPECT_EQ(PixelAt(-14, 8), kBlue);
+}
+
+TEST_F(SpriteTest, SpritesShareADrawCallAndKeepTheirOwnEdges) {
+    AddSquare("probe_red", 8, kRed);
+    AddSquare("probe_blue", 8, kBlue);
+    BuildOnCanvas(R"(<node name="Red" size="200"><Image sprite="probe_red"/></node>
+        <node name="Blue" size="100"><Image sprite="probe_blue"/></node>)");
+    DrawFrame();
+    EXPECT_EQ(Renderer::DrawCallCount(), 1);
+    for (const IVec2 corner : {IVec2(1, 1), IVec2(1, -1), IVec2(-1, 1), IVec2(-1, -1)}) {
+        EXPECT_EQ(PixelAt(98 * corner.x, 98 * corner.y), kRed);
+        EXPECT_EQ(PixelAt(48 * corner.x, 48 * corner.y), kBlue);
+    }
+}
+
+TEST_F(SpriteTest, MorePicturesThanTheDeviceKeepsAreAllShownRight) {
+    // Small and large in turn: enough to fill three sheets, and to use up the room for large ones.
+    constexpr int kCount = 90;
+    const auto colorOf = [](int i) { return Pixel{static_cast<std::uint8_t>(i), 0, 0, 255}; };
+    for (int i = 0; i < kCount; ++i)
+        AddSquare(fmt::format("probe_{}", i), i % 2 == 0 ? 512 : 600, colorOf(i));
+    const Ref<Node> canvas = BuildOnCanvas(R"(<node name="Changing" size="400" pos="0,400"><Image/></node>
+        <node name="Tile"><Image sprite="probe_tile"/></node>)");
+    for (int i = 0; i < kCount + 2; ++i) {
+        canvas->Find("Changing")->Get<Image>()->SetSprite(Sprite::Named(fmt::format("probe_{}", i % kCount)));
+        if (i == kCount + 1)
+            Renderer::ReleasePictures();
+        DrawFrame();
+        ASSERT_EQ(PixelAt(0, 400), colorOf(i % kCount));
+        ASSERT_EQ(PixelAt(-38, 23), kRed) << i;
+    }
 }
 
 TEST_F(SpriteTest, OutlivesItsWindowAndShowsInTheNext) {
@@ -72,8 +124,8 @@ TEST_F(SpriteTest, OutlivesItsWindowAndShowsInTheNext) {
     EXPECT_EQ(PixelAt(-38, 23), kRed);
 }
 
-TEST_F(SpriteTest, DamagedPageIsLoggedOnceAndShowsNothing) {
-    AddResource("Atlases/probe.png", mPage.substr(0, mPage.size() - 40));
+TEST_F(SpriteTest, DamagedPictureIsLoggedOnceAndShowsNothing) {
+    AddResource("Atlases/probe.pixels", mPixels.substr(0, 20));
     ShowTile();
     DrawFrame();
     DrawFrame();

@@ -1,6 +1,9 @@
 #include "content/build/pictures/Pixels.h"
 #include "tools/content/ContentTest.h"
 
+#include <zstd.h>
+
+#include <cmath>
 #include <map>
 
 using Content::Pixel;
@@ -16,14 +19,21 @@ constexpr Pixel kBlue{0, 0, 255, 255};
 constexpr const char* kViewBox = R"(viewBox="0 0 20 20")";
 constexpr const char* kSquare = R"(<rect width="20" height="20" fill="#F00"/>)";
 
-// One row of a built sprite list, and its page.
+// One row of a built sprite list, and the pixels of its atlas.
 struct BuiltSprite {
     std::map<std::string, std::string> cells;
-    Pixels page{0, 0};
+    std::string atlas;
 
     double operator[](const std::string& column) const { return std::stod(cells.at(column)); }
-    // From the top left of its part of the page.
-    Pixel At(int x, int y) const { return page.At(int((*this)["pageX"]) + x, int((*this)["pageY"]) + y); }
+    Pixel At(int x, int y) const { return Copy("full", "half", 1).At(x, y); }
+
+    Pixels Copy(const std::string& begin, const std::string& end, double shrinkage) const {
+        const BuiltSprite& row = *this;
+        Pixels pixels(std::ceil(row["pixelWidth"] / shrinkage), std::ceil(row["pixelHeight"] / shrinkage));
+        const std::size_t byteCount = sizeof(Pixel) * pixels.Width() * pixels.Height();
+        EXPECT_EQ(ZSTD_decompress(&pixels.At(0, 0), byteCount, &atlas.at(row[begin]), row[end] - row[begin]), byteCount);
+        return pixels;
+    }
 };
 
 class BuildPicturesTest : public ContentTest {
@@ -36,7 +46,7 @@ protected:
             if (const auto cells = Content::Split(line, '\t'); cells[0] == path)
                 for (std::size_t column = 0; column < header.size(); ++column)
                     sprite.cells[header[column]] = cells.at(column);
-        sprite.page = Pixels::FromPng(ReadBuilt("f/" + sprite.cells.at("page") + ".png").value());
+        sprite.atlas = ReadBuilt("f/Atlases/f.pixels").value();
         return sprite;
     }
 };
@@ -51,13 +61,13 @@ TEST_F(BuildPicturesTest, TrimsAPictureAndRemembersItsFrame) {
                 ElementsAre(100, 60, 50, 30));
     EXPECT_THAT((std::array{part["trimX"], part["trimY"], part["trimWidth"], part["trimHeight"]}),
                 ElementsAre(59.5, 19.5, 21, 11));
-    EXPECT_EQ(part["pageWidth"], 42);
+    EXPECT_EQ(part["pixelWidth"], 42);
     EXPECT_EQ(part["opaque"], 0);
     EXPECT_EQ(part.At(0, 0).a, 0);
     EXPECT_EQ(part.At(1, 1), (Pixel{0, 0, 255, 128}));
 }
 
-TEST_F(BuildPicturesTest, KeepsTheFrameOfANineSliceAndExtendsEdges) {
+TEST_F(BuildPicturesTest, KeepsTheFrameOfANineSliceAndNotesWhatIsOpaque) {
     PutSvg("f/UI/Game/frame.svg", R"(viewBox="0 0 40 40" data-slice="1 2 3 4")", kSquare);
     PutSvg("f/UI/Game/tile.svg", R"(viewBox="0 0 15 15")", kSquare);
     ASSERT_THAT(RunBuild(), IsEmpty());
@@ -66,8 +76,7 @@ TEST_F(BuildPicturesTest, KeepsTheFrameOfANineSliceAndExtendsEdges) {
     EXPECT_THAT((std::array{frame["trimWidth"], frame["sliceLeft"], frame["sliceBottom"]}), ElementsAre(40, 1, 4));
     const BuiltSprite tile = Find("UI/Game/tile");
     EXPECT_EQ(tile["opaque"], 1);
-    EXPECT_EQ(tile.At(-2, -2), kRed);
-    EXPECT_EQ(tile.At(int(tile["pageWidth"]) + 1, 5), kRed);
+    EXPECT_EQ(tile.At(0, 0), kRed);
 }
 
 TEST_F(BuildPicturesTest, TheNearerOfSharedStylesAndShapesWins) {
@@ -132,26 +141,15 @@ TEST_F(BuildPicturesTest, CutsIconsFromLayersOfOneFrame) {
     EXPECT_NEAR(bow["trimHeight"], 64, 1);
 }
 
-TEST_F(BuildPicturesTest, SmallPicturesOfAnAtlasSharePagesAndLargeOnesDoNot) {
-    constexpr int kCount = 30;
-    for (int i = 0; i < kCount; ++i)
-        PutSvg(fmt::format("f/UI/Game/Set{0}/tile{0}.svg", i), R"(viewBox="0 0 260 260")",
-               fmt::format(R"x(<rect width="260" height="260" fill="rgb({},0,0)"/>)x", i));
-    PutSvg("f/UI/DressUp/ring.svg", kViewBox, kSquare);
-    PutSvg("f/UI/Game/sky.svg", R"(viewBox="0 0 800 800")", R"(<rect width="800" height="800"/>)");
+TEST_F(BuildPicturesTest, SmallerCopiesKeepTheColourOfAnEdgeAndAnOddLastColumn) {
+    PutSvg("f/flag.svg", R"(viewBox="0 0 5 4" data-density="1")",
+           R"(<rect width="1" height="4" fill="#F00"/><rect x="4" width="1" height="4" fill="#00F"/>)");
     ASSERT_THAT(RunBuild(), IsEmpty());
 
-    std::set<std::string> pages;
-    for (int i = 0; i < kCount; ++i) {
-        const BuiltSprite tile = Find(fmt::format("UI/Game/Set{0}/tile{0}", i));
-        pages.insert(tile.cells.at("page"));
-        EXPECT_LE(std::max(tile.page.Width(), tile.page.Height()), 2048);
-        EXPECT_EQ(tile.At(-2, -2).r, i);
-        EXPECT_EQ(tile.At(391, 391).r, i);
-    }
-    EXPECT_EQ(pages.size(), 2);
-    EXPECT_FALSE(pages.contains(Find("UI/DressUp/ring").cells.at("page")));
-    EXPECT_EQ(Find("UI/Game/sky").page.Width(), 808) << "the picture and its border";
+    const Pixels half = Find("flag").Copy("half", "quarter", 2);
+    EXPECT_THAT((std::array{half.At(0, 1), half.At(1, 1), half.At(2, 1)}), ElementsAre(Pixel{255, 0, 0, 128}, Pixel{}, kBlue));
+    const Pixels quarter = Find("flag").Copy("quarter", "end", 4);
+    EXPECT_THAT((std::array{quarter.At(0, 0), quarter.At(1, 0)}), ElementsAre(Pixel{255, 0, 0, 64}, kBlue));
 }
 
 TEST_F(BuildPicturesTest, RendersOnlyWhatAChangeReaches) {
@@ -165,7 +163,7 @@ TEST_F(BuildPicturesTest, RendersOnlyWhatAChangeReaches) {
 
     PutSvg("all.defs.svg", "", "<style>.a{fill:#F00} .b{fill:#00F}</style>");
     RunBuild();
-    EXPECT_EQ(mMadeCount, 2) << "one picture and its page";
+    EXPECT_EQ(mMadeCount, 4) << "one picture and its three copies";
     EXPECT_EQ(Find("B/b").At(5, 5), kBlue);
 }
 

@@ -77,9 +77,9 @@ Recording Recorder::Play(const std::filesystem::path& script) {
 void Recorder::Begin(Player& player) {
     if (mDrawsFloor)
         mFloor.emplace();
-    player.onFrame = {this, &Recorder::EndFrame};
+    player.beforeFrame = [this] { BeginFrame(); };
+    player.afterFrame = [this](double milliseconds) { EndFrame(milliseconds); };
     UIPanelManager::Instance().onBeginShowUI += {this, &Recorder::NotePanel};
-    BeginFrame();
 }
 
 void Recorder::BeginFrame() {
@@ -99,7 +99,6 @@ void Recorder::EndFrame(double milliseconds) {
 
     if (mFloor && mRecording.frames.size() % kFramesBetweenFloors == 0)
         TimeFloor();
-    BeginFrame();
 }
 
 void Recorder::NotePanel(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/device/PictureCache.h"
 #include "engine/render/device/VertexStream.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/pictures/RenderTexture.h"
@@ -20,6 +21,10 @@ public:
     Bitmap Read(RenderTexture* target);
     void WaitUntilDrawn();
 
+    PictureCache& Pictures() { return mPictures; }
+    // For a texture that keeps no pixels in main memory. What has not been sent to it is undefined.
+    void Send(Bitmap block, Texture& texture, IVec2 topLeft);
+
 private:
     // Answers the target's size.
     IVec2 BindTarget(RenderTexture* target);
@@ -29,7 +34,7 @@ private:
 
     void BindTextures(const Material& material, const Batch& batch);
     void BindTexture(Texture& texture, int unit, bool isReduced);
-    void Create(Texture& texture);
+    void Create(Texture& texture, const Pixel* pixels);
 
     static inline Device* sCurrent = nullptr;
 
@@ -40,4 +45,5 @@ private:
     Material mMaskShape;
     Texture mWhite;
     Texture mClear;
+    PictureCache mPictures{*this};
 };

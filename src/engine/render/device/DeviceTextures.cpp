@@ -6,8 +6,8 @@
 
 namespace {
 
-// Half and quarter size. In a smaller copy the neighbours on an atlas page would run into one another.
-constexpr int kReducedCopies = 2;
+// Half and quarter size, as sprites have.
+constexpr int kReducedCopies = StoredPicture::kCopyCount - 1;
 
 Bitmap ForDevice(Bitmap bitmap) {
     for (Pixel& pixel : bitmap.Pixels())
@@ -17,13 +17,16 @@ Bitmap ForDevice(Bitmap bitmap) {
     return bitmap;
 }
 
-void SendBlock(const Bitmap& whole, IVec2 topLeft, IVec2 size) {
-    const Bitmap block = ForDevice(whole.Cropped(topLeft, size));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, whole.Height() - topLeft.y - size.y, size.x, size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, block.Pixels().data());
-}
-
 } // namespace
+
+void Device::Send(Bitmap block, Texture& texture, IVec2 topLeft) {
+    if (!texture.mName)
+        Create(texture, nullptr);
+    glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
+    const IVec2 size = block.Size();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, texture.Height() - topLeft.y - size.y, size.x, size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, ForDevice(std::move(block)).Pixels().data());
+}
 
 void Device::BindTextures(const Material& material, const Batch& batch) {
     int unit = 0;
@@ -39,21 +42,23 @@ void Device::BindTextures(const Material& material, const Batch& batch) {
 void Device::BindTexture(Texture& texture, int unit, bool isReduced) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture.mName)
-        Create(texture);
+        Create(texture, ForDevice(texture.mBitmap.IsEmpty() ? texture.Fetch() : texture.mBitmap).Pixels().data());
     glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
     if (const std::optional<Rect> changed = std::exchange(texture.mChanged, std::nullopt))
-        SendBlock(texture.mBitmap, changed->min, changed->Size());
+        Send(texture.mBitmap.Cropped(changed->min, changed->Size()), texture, changed->min);
 
     // Choosing among the copies is slow on a software renderer, so only the batches that need it do so, and they read
     // the nearest copy alone.
     const bool usesCopies = isReduced && texture.mIsSteady;
-    if (usesCopies && !std::exchange(texture.mHasReducedCopies, true))
+    if (usesCopies && !std::exchange(texture.mHasReducedCopies, true)) {
+        // Set any sooner, this would make the driver keep room for the copies of every texture.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReducedCopies);
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesCopies ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void Device::Create(Texture& texture) {
-    const Bitmap pixels = ForDevice(texture.mBitmap.IsEmpty() ? texture.Fetch() : texture.mBitmap);
+void Device::Create(Texture& texture, const Pixel* pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     texture.mName = DeviceName(name, [](unsigned old) { glDeleteTextures(1, &old); });
@@ -64,7 +69,5 @@ void Device::Create(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReducedCopies);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

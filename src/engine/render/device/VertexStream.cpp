@@ -1,5 +1,7 @@
 #include "engine/render/device/VertexStream.h"
 
+#include <algorithm>
+
 void VertexStream::Begin(const Rect& viewport) {
     mBatches.clear();
     mVertexCount = 0;
@@ -12,6 +14,12 @@ void VertexStream::Begin(const Rect& viewport) {
 void VertexStream::SetPass(int pass) {
     mPass = pass;
     mMayContinueBatch = false;
+}
+
+void VertexStream::Rearrange(std::span<const Batch> batches, std::span<const std::uint32_t> indices) {
+    mBatches.assign(batches.begin(), batches.end());
+    std::ranges::copy(indices, mIndices.begin());
+    mIndexCount = indices.size();
 }
 
 void VertexStream::StartBatch(Texture* texture, const Material* material, bool isOpaque) {

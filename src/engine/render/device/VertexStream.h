@@ -67,6 +67,9 @@ public:
         return Extend(mIndices, mIndexCount, count);
     }
 
+    // Draws the same vertices in other batches, which have no more indices than before. Nothing may be added after it.
+    void Rearrange(std::span<const Batch> batches, std::span<const std::uint32_t> indices);
+
     std::span<const StreamVertex> Vertices() const { return {mVertices.data(), mVertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {mIndices.data(), mIndexCount}; }
     std::span<const Batch> Batches() const { return mBatches; }

@@ -1,6 +1,7 @@
 #include "engine/render/graphics/Painter.h"
 
 #include "engine/core/Failure.h"
+#include "engine/render/device/Device.h"
 #include "engine/render/device/VertexStream.h"
 #include "engine/render/pictures/Sprite.h"
 
@@ -15,6 +16,14 @@ constexpr float kLeastOpaqueShareOfScreen = 0.1f;
 
 bool IsReduced(Vec2 texels, Vec2 pixels) {
     return glm::dot(texels, texels) > kMostTexelsPerPixel * kMostTexelsPerPixel * glm::dot(pixels, pixels);
+}
+
+// Which copy of a picture is next larger than what is shown.
+int CopyFor(Vec2 texels, Vec2 pixels) {
+    int copy = 0;
+    for (; copy + 1 < StoredPicture::kCopyCount && IsReduced(texels, pixels); texels /= 2)
+        ++copy;
+    return copy;
 }
 
 float AreaBetween(Vec2 a, Vec2 b) {
@@ -56,21 +65,29 @@ void Painter::DrawTriangles(Texture* texture, std::span<const PaintVertex> verti
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size())
         throw Failure("{} indices make no triangles of {} vertices", indices.size(), vertices.size());
 
-    Batch& batch = mStream.BatchFor(texture, mMaterial, false);
-    if (texture) {
-        const PaintVertex& from = vertices[indices[0]];
-        const PaintVertex& to = vertices[indices[1]];
-        batch.isReduced |=
-            IsReduced((to.uv - from.uv) * Vec2(texture->Size()), mToPixels.Direction(to.position - from.position));
-    }
+    const PaintVertex& from = vertices[indices[0]];
+    const PaintVertex& to = vertices[indices[1]];
+    const Vec2 texels = texture ? (to.uv - from.uv) * Vec2(texture->Size()) : Vec2(0);
+    const Rect whole = JoinBatch(texture, CopyFor(texels, mToPixels.Direction(to.position - from.position)), false);
+
     const std::uint32_t first = mStream.VertexCount();
-    std::ranges::transform(vertices, mStream.AddVertices(vertices.size()), [this](const PaintVertex& vertex) {
-        return StreamVertex{mToPixels.Point(vertex.position), vertex.uv, VertexColor(vertex.color)};
+    std::ranges::transform(vertices, mStream.AddVertices(vertices.size()), [&](const PaintVertex& vertex) {
+        return StreamVertex{mToPixels.Point(vertex.position), whole.PointAt(vertex.uv), VertexColor(vertex.color)};
     });
     std::ranges::transform(indices, mStream.AddIndices(indices.size()), [first](auto index) { return first + index; });
 }
 
-void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& uv, const Color& color,
+Rect Painter::JoinBatch(Texture* texture, int copy, bool isOpaque) {
+    if (!texture || !texture->Stored()) {
+        mStream.BatchFor(texture, mMaterial, isOpaque).isReduced |= copy > 0;
+        return Texture::kWhole;
+    }
+    const PictureCache::Place place = Device::Current()->Pictures().Find(texture->Stored(), copy);
+    mStream.BatchFor(place.texture, mMaterial, isOpaque);
+    return place.uv;
+}
+
+void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& part, const Color& color,
                       bool isOpaque) {
     const Vec2 corner = toPixels.Point(area.min);
     const Vec2 across = toPixels.xAxis * area.Width();
@@ -80,11 +97,11 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area
     const Rect& screen = mStream.Viewport();
     const bool needsNoBlending = isOpaque && tint.a == Pixel::kFull && !mMaterial &&
                                  AreaBetween(across, up) > kLeastOpaqueShareOfScreen * screen.Width() * screen.Height();
-    Batch& batch = mStream.BatchFor(texture, mMaterial, needsNoBlending);
     // Squeezed along one axis only, as the middle of a narrow frame is, a picture is better left sharp.
-    if (texture && !batch.isReduced)
-        batch.isReduced = IsReduced({uv.Width() * texture->Width(), 0}, across) &&
-                          IsReduced({0, uv.Height() * texture->Height()}, up);
+    const Vec2 texels = texture ? part.Size() * Vec2(texture->Size()) : Vec2(0);
+    const int copy = std::min(CopyFor({texels.x, 0}, across), CopyFor({0, texels.y}, up));
+    const Rect whole = JoinBatch(texture, copy, needsNoBlending);
+    const Rect uv{whole.PointAt(part.min), whole.PointAt(part.max)};
 
     const std::uint32_t first = mStream.VertexCount();
     StreamVertex* vertex = mStream.AddVertices(4);

@@ -48,7 +48,9 @@ public:
     void DrawSpritePart(const Sprite& sprite, const Rect& area, const Rect& uv, const Color& color);
 
 private:
-    void AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& uv, const Color& color,
+    // Answers where the whole picture lies on the texture that the batch draws with.
+    Rect JoinBatch(Texture* texture, int copy, bool isOpaque);
+    void AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& part, const Color& color,
                  bool isOpaque);
     Pixel VertexColor(const Color& color) const;
 

@@ -14,6 +14,8 @@ public:
     struct Value {
         Vec4 numbers{0};
         std::shared_ptr<Texture> texture;
+
+        bool operator==(const Value&) const = default;
     };
 
     explicit Material(std::shared_ptr<Shader> shader);
@@ -41,6 +43,8 @@ public:
     const std::vector<Value>& Values() const { return mValues; }
     unsigned KeywordBits() const { return mKeywords; }
     BlendFactor FactorOf(const Shader::Blend& blend) const;
+
+    bool operator==(const Material&) const = default;
 
 private:
     void ReadSetting(Attributes& in);

@@ -27,28 +27,20 @@ struct FileTexture : Texture {
 };
 
 std::shared_ptr<Sprite> MakeSprite(const SpriteIndex::Entry& entry) {
-    const std::shared_ptr<Texture> page = Resources::Load<FileTexture>(entry.page);
-    if (!page)
-        return nullptr;
     auto sprite = std::make_shared<Sprite>(entry.outline);
-    sprite->texture = page;
-    sprite->uv = page->UvOf(entry.topLeftOnPage, entry.sizeOnPage);
+    sprite->texture = std::make_shared<Texture>(entry.picture);
     return sprite;
 }
 
-// The picture as it was before it was trimmed and packed.
+// The picture as it was before it was trimmed.
 std::shared_ptr<Texture> MakeFrame(const SpriteIndex::Entry& entry) {
-    const std::optional<ResourceFile> page = Resources::Locate(entry.page, Texture::kExtension);
-    if (!page)
-        return nullptr;
     const Sprite& sprite = entry.outline;
-    const Vec2 density = sprite.drawn.IsEmpty() ? Vec2(1) : Vec2(entry.sizeOnPage) / sprite.drawn.Size();
+    const Vec2 density = sprite.drawn.IsEmpty() ? Vec2(1) : Vec2(entry.picture->size) / sprite.drawn.Size();
     const IVec2 size = glm::max(glm::round(sprite.size * density), 1.0f);
     const IVec2 place = glm::round(Vec2(sprite.drawn.min.x, sprite.size.y - sprite.drawn.max.y) * density);
-    auto frame = std::make_shared<Texture>(size, [=, from = entry.topLeftOnPage, part = entry.sizeOnPage] {
+    auto frame = std::make_shared<Texture>(size, [=, picture = entry.picture] {
         Bitmap bitmap(size);
-        if (const std::optional<Bitmap> pixels = ReadPicture(*page))
-            bitmap.Paste(pixels->Cropped(from, part), place);
+        bitmap.Paste(picture->Read(0), place);
         return bitmap;
     });
     frame->SetNativeSize(sprite.size);

@@ -8,22 +8,29 @@
 
 namespace {
 
-constexpr std::size_t kColumnCount = 19;
+constexpr std::size_t kColumnCount = 20;
+// A damaged table must not make us ask for gigabytes.
+constexpr int kLongestSide = 8192;
 
-std::optional<SpriteIndex::Entry> ParseRow(std::string_view row) {
+bool IsSound(const StoredPicture& picture) {
+    return picture.size == glm::clamp(picture.size, 1, kLongestSide) && picture.offsets.front() >= 0 && std::ranges::is_sorted(picture.offsets);
+}
+
+std::optional<SpriteIndex::Entry> ParseRow(std::string_view row, const std::shared_ptr<const ResourceFile>& pixels) {
     const std::vector<std::string> cells = Split(row, "\t", EmptyParts::Keep);
     if (cells.size() != kColumnCount)
         return std::nullopt;
     bool isSound = true;
-    auto cell = cells.begin() + 2;
+    auto cell = cells.begin() + 1;
     const auto number = [&] {
         const std::optional<float> value = ParseNumber<float>(*cell++);
         isSound &= value.has_value();
         return value.value_or(0);
     };
+    const auto whole = [&] { return ParseNumber<int>(*cell++).value_or(-1); };
     const auto pair = [&] { return Vec2{number(), number()}; };
 
-    SpriteIndex::Entry entry{ToLowerAscii(cells[0]), cells[1]};
+    SpriteIndex::Entry entry{ToLowerAscii(cells[0])};
     Sprite& sprite = entry.outline;
     sprite.name = cells[0].substr(cells[0].rfind('/') + 1);
     sprite.size = pair();
@@ -32,11 +39,12 @@ std::optional<SpriteIndex::Entry> ParseRow(std::string_view row) {
     const Vec2 trimTopLeft = pair();
     const Vec2 trimSize = pair();
     sprite.drawn = Rect::At(fromBottom(trimTopLeft + Vec2(0, trimSize.y)), trimSize);
-    entry.topLeftOnPage = pair();
-    entry.sizeOnPage = pair();
+    sprite.uv = Texture::kWhole;
     sprite.borders = {number(), number(), number(), number()};
     sprite.pivot = fromBottom(pair());
     sprite.isOpaque = number() != 0;
+    entry.picture = std::make_shared<StoredPicture>(StoredPicture{pixels, {whole(), whole()}, {whole(), whole(), whole(), whole()}});
+    isSound &= IsSound(*entry.picture);
     return isSound && sprite.size.x > 0 && sprite.size.y > 0 ? std::optional(std::move(entry)) : std::nullopt;
 }
 
@@ -64,9 +72,13 @@ bool SpriteIndex::HasAnyBelow(std::string_view folder) const {
 }
 
 void SpriteIndex::ReadTable(const ResourceFile& file) {
+    const std::optional<ResourceFile> pixelFile = Resources::Locate(file.path, StoredPicture::kExtension);
+    if (!pixelFile)
+        throw Failure("The pixels of \"{}\" are missing", file.path);
+    const auto pixels = std::make_shared<const ResourceFile>(*pixelFile);
     const std::vector<std::string> rows = Split(file.ReadAll(), "\n");
     for (std::size_t row = 1; row < rows.size(); ++row) {
-        std::optional<Entry> parsed = ParseRow(rows[row]);
+        std::optional<Entry> parsed = ParseRow(rows[row], pixels);
         if (!parsed) {
             Log::Error("{}:{}: this is no sprite", file.location, row + 1);
             continue;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/pictures/Sprite.h"
+#include "engine/render/pictures/StoredPicture.h"
 
 #include <deque>
 
@@ -11,10 +12,8 @@ public:
     struct Entry {
         // In lower case.
         std::string path;
-        std::string page;
-        IVec2 topLeftOnPage{0};
-        IVec2 sizeOnPage{0};
-        // All but the texture and the place on it.
+        std::shared_ptr<const StoredPicture> picture;
+        // All but the texture.
         Sprite outline;
 
         // All users share one, for as long as there are any.

@@ -1,6 +1,7 @@
 #include "engine/render/pictures/Texture.h"
 
 #include "engine/core/Failure.h"
+#include "engine/render/pictures/StoredPicture.h"
 
 Texture::Texture(IVec2 size) : mSize(size), mNativeSize(size), mIsSteady(false) {
     if (size.x <= 0 || size.y <= 0)
@@ -17,6 +18,10 @@ Texture::Texture(IVec2 size, Source source) : Texture(size) {
     mIsSteady = true;
 }
 
+Texture::Texture(std::shared_ptr<const StoredPicture> stored) : Texture(stored->size, [stored] { return stored->Read(0); }) {
+    mStored = std::move(stored);
+}
+
 Rect Texture::UvOf(IVec2 topLeft, IVec2 size) const {
     const Vec2 lowerLeft(topLeft.x, mSize.y - topLeft.y - size.y);
     return {lowerLeft / Vec2(mSize), (lowerLeft + Vec2(size)) / Vec2(mSize)};
@@ -27,6 +32,7 @@ void Texture::Update(const Bitmap& block, IVec2 topLeft) {
         mBitmap = Fetch();
     mBitmap.Paste(block, topLeft);
     mIsSteady = false;
+    mStored.reset();
     const Rect changed = Rect::At(topLeft, block.Size()).Intersection({Vec2(0), mSize});
     if (!changed.IsEmpty())
         mChanged = mChanged.value_or(changed).Union(changed);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+struct StoredPicture;
+
 // A picture that can be drawn. It reaches the graphics device, and a file is read, only when it is first drawn, so a
 // game that nobody watches needs neither. Texture coordinates run from (0, 0), lower left, to (1, 1), upper right.
 class Texture {
@@ -21,6 +23,7 @@ public:
 
     explicit Texture(Bitmap bitmap);
     Texture(IVec2 size, Source source);
+    explicit Texture(std::shared_ptr<const StoredPicture> stored);
     virtual ~Texture() { --sCount; }
 
     // How many there are, on the device or not.
@@ -40,6 +43,8 @@ public:
     // The pixels, which stay in main memory from then on.
     virtual const Bitmap& Pixels();
 
+    // Set for a sprite's picture as long as it is unchanged. Graphics then draw it from the picture cache.
+    const std::shared_ptr<const StoredPicture>& Stored() const { return mStored; }
     bool IsOnDevice() const { return static_cast<bool>(mName); }
 
 protected:
@@ -56,6 +61,7 @@ private:
     IVec2 mSize;
     Vec2 mNativeSize;
     Source mSource;
+    std::shared_ptr<const StoredPicture> mStored;
     Bitmap mBitmap;
 
     DeviceName mName;

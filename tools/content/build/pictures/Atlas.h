@@ -2,36 +2,36 @@
 
 #include "content/build/pictures/Cutout.h"
 
+#include <array>
+
 namespace Content {
 
-// A rendered picture on its way onto a page.
+// A rendered picture on its way into an atlas.
 struct AtlasSprite {
+    static constexpr int kCopyCount = 3;
+
     std::string feature;
     std::string path;
     Place place;
     PictureSettings settings;
     Cutout cutout;
 
-    // Set by packing: the resource path of its page, and its top left corner there.
-    std::string page;
-    int pageX = 0;
-    int pageY = 0;
+    // Its pixels at full, half and quarter size, each compressed by itself.
+    std::array<std::string, kCopyCount> copies;
 
     std::string Name() const { return path.substr(path.rfind('/') + 1); }
+    void MakeCopies(Cache& cache);
 };
 
-// One texture of the game, and the sprites on it.
-struct AtlasPage {
-    std::string path;
-    int width = 0;
-    int height = 0;
-    std::vector<const AtlasSprite*> sprites;
+// One feature's pictures, as the two files that the game reads. Any one of them can be read alone; the game packs those
+// that it shows onto textures as it goes.
+struct Atlas {
+    Atlas();
+    void Add(const AtlasSprite& sprite);
 
-    std::string ToPng(Cache& cache) const;
+    // A row for each sprite, which tells where in the pixels its copies lie.
+    std::string table;
+    std::string pixels;
 };
-
-// Finds a place for every sprite. Small ones share pages with those of the same feature and atlas folder, so that they
-// are drawn together; a large one gets a page of its own, so that it is decoded only when it is shown.
-std::vector<AtlasPage> PackSprites(std::vector<AtlasSprite>& sprites);
 
 } // namespace Content

@@ -14,9 +14,6 @@ namespace {
 
 // Icons stand on tiles, so they belong to the Game atlas wherever their picture lies.
 constexpr const char* kIconFolder = "UI/Game/Icons/";
-constexpr const char* kSpriteListHeader = "path\tpage\twidth\theight\ttrimX\ttrimY\ttrimWidth\ttrimHeight\t"
-                                          "pageX\tpageY\tpageWidth\tpageHeight\t"
-                                          "sliceLeft\tsliceTop\tsliceRight\tsliceBottom\tpivotX\tpivotY\topaque\n";
 
 // One source file, and the sprites that come of it.
 struct Picture {
@@ -66,25 +63,14 @@ std::vector<AtlasSprite> GatherSprites(std::vector<Picture>& pictures, Problems&
     return sprites;
 }
 
-std::string SpriteListRow(const AtlasSprite& sprite) {
-    const Box& frame = sprite.settings.frame;
-    const Cutout::Shape& shape = sprite.cutout.shape;
-    const double unitsAcross = frame.width / shape.frameWidth;
-    const double unitsDown = frame.height / shape.frameHeight;
-    const std::array trim = {shape.kept.x * unitsAcross, shape.kept.y * unitsDown, shape.kept.width * unitsAcross,
-                             shape.kept.height * unitsDown};
-    const std::array onPage = {sprite.pageX, sprite.pageY, shape.kept.width, shape.kept.height};
-    return fmt::format("{}\t{}\t{:.7g}\t{:.7g}\t{:.7g}\t{}\t{:.7g}\t{:.7g}\t{}\n", sprite.path, sprite.page,
-                       frame.width, frame.height, fmt::join(trim, "\t"), fmt::join(onPage, "\t"),
-                       fmt::join(sprite.settings.slice, "\t"), fmt::join(sprite.settings.pivot, "\t"), shape.isOpaque);
-}
-
-void WriteSpriteLists(const std::vector<AtlasSprite>& sprites, Output& output) {
-    std::map<std::string, std::string> lists;
+void WriteAtlases(const std::vector<AtlasSprite>& sprites, Output& output) {
+    std::map<std::string, Atlas> atlases;
     for (const AtlasSprite& sprite : sprites)
-        lists.try_emplace(sprite.feature, kSpriteListHeader).first->second += SpriteListRow(sprite);
-    for (const auto& [feature, list] : lists)
-        output.Write(feature, fmt::format("Atlases/{}.sprites", feature), list, {feature});
+        atlases[sprite.feature].Add(sprite);
+    for (const auto& [feature, atlas] : atlases) {
+        output.Write(feature, fmt::format("Atlases/{}.sprites", feature), atlas.table, {feature});
+        output.Write(feature, fmt::format("Atlases/{}.pixels", feature), atlas.pixels, {feature});
+    }
 }
 
 } // namespace
@@ -97,12 +83,8 @@ void BuildPictures(Build& build) {
     build.ForEach(pictures, [&](Picture& picture) { Render(picture, library, build); });
 
     std::vector<AtlasSprite> sprites = GatherSprites(pictures, build.problems);
-    const std::vector<AtlasPage> pages = PackSprites(sprites);
-    build.ForEach(pages, [&](const AtlasPage& page) {
-        const AtlasSprite& first = *page.sprites.front();
-        build.output.Write(first.feature, page.path + ".png", page.ToPng(build.cache), first.place);
-    });
-    WriteSpriteLists(sprites, build.output);
+    build.ForEach(sprites, [&](AtlasSprite& sprite) { sprite.MakeCopies(build.cache); });
+    WriteAtlases(sprites, build.output);
 }
 
 } // namespace Content

@@ -1,11 +1,30 @@
 #include "content/build/pictures/Pixels.h"
 
 #include <png.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace Content {
+namespace {
+
+// A colour counts as much as it is seen, so that clear pixels do not darken an edge.
+Pixel MeanOf(std::initializer_list<Pixel> pixels) {
+    int red = 0, green = 0, blue = 0, alpha = 0;
+    for (const Pixel& pixel : pixels) {
+        red += pixel.r * pixel.a;
+        green += pixel.g * pixel.a;
+        blue += pixel.b * pixel.a;
+        alpha += pixel.a;
+    }
+    if (alpha == 0)
+        return {};
+    const auto rounded = [](int sum, int weight) { return static_cast<uint8_t>((sum + weight / 2) / weight); };
+    return {rounded(red, alpha), rounded(green, alpha), rounded(blue, alpha), rounded(alpha, std::ssize(pixels))};
+}
+
+} // namespace
 
 Pixels Pixels::FromPng(std::string_view png) {
     png_image image{.version = PNG_IMAGE_VERSION};
@@ -18,7 +37,6 @@ Pixels Pixels::FromPng(std::string_view png) {
     return pixels;
 }
 
-// The fast form has no row filters, which also makes it the quickest for the game to decode.
 std::string Pixels::ToPng() const {
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(mWidth),
@@ -30,6 +48,16 @@ std::string Pixels::ToPng() const {
     if (!png_image_write_to_memory(&image, png.data(), &size, 0, mPixels.data(), 0, nullptr))
         throw std::runtime_error(image.message);
     return png.substr(0, size);
+}
+
+std::string Pixels::Compressed() const {
+    constexpr int kLevel = 7;
+    const size_t byteCount = mPixels.size() * sizeof(Pixel);
+    std::string packed(ZSTD_compressBound(byteCount), '\0');
+    const size_t size = ZSTD_compress(packed.data(), packed.size(), mPixels.data(), byteCount, kLevel);
+    if (ZSTD_isError(size))
+        throw std::runtime_error(ZSTD_getErrorName(size));
+    return packed.substr(0, size);
 }
 
 Area Pixels::DrawnArea() const {
@@ -58,12 +86,16 @@ Pixels Pixels::Cropped(const Area& area) const {
     return piece;
 }
 
-void Pixels::Paste(const Pixels& piece, int x, int y, int border) {
-    for (int row = -border; row < piece.mHeight + border; ++row) {
-        const int sourceRow = std::clamp(row, 0, piece.mHeight - 1);
-        for (int column = -border; column < piece.mWidth + border; ++column)
-            At(x + column, y + row) = piece.At(std::clamp(column, 0, piece.mWidth - 1), sourceRow);
+Pixels Pixels::Halved() const {
+    Pixels half((mWidth + 1) / 2, (mHeight + 1) / 2);
+    for (int y = 0; y < half.mHeight; ++y) {
+        for (int x = 0; x < half.mWidth; ++x) {
+            const int right = std::min(2 * x + 1, mWidth - 1);
+            const int below = std::min(2 * y + 1, mHeight - 1);
+            half.At(x, y) = MeanOf({At(2 * x, 2 * y), At(right, 2 * y), At(2 * x, below), At(right, below)});
+        }
     }
+    return half;
 }
 
 } // namespace Content

@@ -34,6 +34,8 @@ public:
 
     static Pixels FromPng(std::string_view png);
     std::string ToPng() const;
+    // The bytes of the pixels as one Zstandard frame, which the game reads several times faster than a PNG.
+    std::string Compressed() const;
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
@@ -44,8 +46,8 @@ public:
     Area DrawnArea() const;
     bool IsOpaque() const;
     Pixels Cropped(const Area& area) const;
-    // Copies the piece to x, y and repeats its outermost pixels over a border around it.
-    void Paste(const Pixels& piece, int x, int y, int border);
+    // Half as wide and high, rounded up.
+    Pixels Halved() const;
 
 private:
     int mWidth;
