@@ -62,7 +62,8 @@ void BenchScenes(const PlayOptions& options) {
         const double work = Median(Each(run.frames, &Recording::Frame::processorMilliseconds));
         fmt::print("scenes {} frames={} draw_calls={} work={:.2f} p50_ms={:.2f} p99_ms={:.2f} floor_ms={:.2f} "
                    "ratio={:.2f}\n",
-                   script.stem().string(), times.size(), std::ranges::max(Each(run.frames, &Recording::Frame::drawCalls)),
+                   script.stem().string(), times.size(),
+                   std::ranges::max(Each(run.frames, &Recording::Frame::drawCalls)),
                    work / run.floorProcessorMilliseconds, Median(times), Percentile(times, 99), run.floorMilliseconds,
                    Percentile(times, 99) / run.floorMilliseconds);
     }

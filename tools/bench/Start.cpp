@@ -1,9 +1,9 @@
 #include "bench/Benchmarks.h"
 #include "bench/measuring/Measuring.h"
+#include "bench/start/FirstFrame.h"
 #include "engine/core/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/storage/TemporaryFolder.h"
-#include "bench/start/FirstFrame.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

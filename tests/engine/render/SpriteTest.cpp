@@ -1,5 +1,6 @@
 #include "Pictures.h"
 #include "engine/render/graphics/Image.h"
+#include "engine/render/materials/Material.h"
 #include "engine/render/pictures/SpriteAtlas.h"
 #include "support/PixelTest.h"
 
@@ -18,11 +19,13 @@ protected:
     // A frame of 100 x 60 whose drawn part, 20 units square and two pixels to a unit, lies near its top left. Its
     // smallest copy is blue, to be told from the others.
     SpriteTest() {
-        AddSprite("UI/Probe/Deep/probe_tile", "100\t60\t10\t5\t20\t20", {Quarters(40), Quarters(20), Bitmap({10, 10}, kBlue)});
+        AddSprite("UI/Probe/Deep/probe_tile", "100\t60\t10\t5\t20\t20",
+                  {Quarters(40), Quarters(20), Bitmap({10, 10}, kBlue)});
     }
 
     void AddSprite(const std::string& path, const std::string& frame, const std::vector<Bitmap>& copies) {
-        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t{}\t{}\t{}", path, frame, copies[0].Width(), copies[0].Height(), mPixels.size());
+        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t{}\t{}\t{}", path, frame, copies[0].Width(),
+                              copies[0].Height(), mPixels.size());
         for (const Bitmap& copy : copies)
             mTable += fmt::format("\t{}", (mPixels += Compressed(copy)).size());
         AddResource("Atlases/probe.sprites", mTable += '\n');
@@ -94,6 +97,23 @@ TEST_F(SpriteTest, SpritesShareADrawCallAndKeepTheirOwnEdges) {
         EXPECT_EQ(PixelAt(98 * corner.x, 98 * corner.y), kRed);
         EXPECT_EQ(PixelAt(48 * corner.x, 48 * corner.y), kBlue);
     }
+}
+
+TEST_F(SpriteTest, ABakedMaterialRecoloursEachUserItsOwnWayInOneDrawCall) {
+    AddSquare("probe_red", 8, kRed);
+    const Ref<Node> canvas = BuildOnCanvas(R"(<node name="Plain" size="300"><Image sprite="probe_red"/></node>
+        <node name="Green" size="200"><Image sprite="probe_red"/></node>
+        <node name="Blue" size="100"><Image sprite="probe_red"/></node>)");
+    for (const auto& [name, hue] : {std::pair("Green", 120), {"Blue", 240}}) {
+        const std::shared_ptr<Material> material = Resources::Load<Material>("UI/Materials/ChangeHSV")->Copy();
+        material->SetVector("_ChangeHSV", {hue, 0, 0, 0});
+        canvas->Find(name)->Get<Image>()->SetMaterial(material);
+    }
+    DrawFrame();
+    EXPECT_EQ(Renderer::DrawCallCount(), 1);
+    EXPECT_EQ(PixelAt(125, 0), kRed);
+    EXPECT_THAT(PixelAt(75, 0), LooksLike({0, 255, 0, 255}));
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(kBlue));
 }
 
 TEST_F(SpriteTest, MorePicturesThanTheDeviceKeepsAreAllShownRight) {

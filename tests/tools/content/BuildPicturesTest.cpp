@@ -31,7 +31,8 @@ struct BuiltSprite {
         const BuiltSprite& row = *this;
         Pixels pixels(std::ceil(row["pixelWidth"] / shrinkage), std::ceil(row["pixelHeight"] / shrinkage));
         const std::size_t byteCount = sizeof(Pixel) * pixels.Width() * pixels.Height();
-        EXPECT_EQ(ZSTD_decompress(&pixels.At(0, 0), byteCount, &atlas.at(row[begin]), row[end] - row[begin]), byteCount);
+        EXPECT_EQ(ZSTD_decompress(&pixels.At(0, 0), byteCount, &atlas.at(row[begin]), row[end] - row[begin]),
+                  byteCount);
         return pixels;
     }
 };
@@ -147,7 +148,8 @@ TEST_F(BuildPicturesTest, SmallerCopiesKeepTheColourOfAnEdgeAndAnOddLastColumn) 
     ASSERT_THAT(RunBuild(), IsEmpty());
 
     const Pixels half = Find("flag").Copy("half", "quarter", 2);
-    EXPECT_THAT((std::array{half.At(0, 1), half.At(1, 1), half.At(2, 1)}), ElementsAre(Pixel{255, 0, 0, 128}, Pixel{}, kBlue));
+    EXPECT_THAT((std::array{half.At(0, 1), half.At(1, 1), half.At(2, 1)}),
+                ElementsAre(Pixel{255, 0, 0, 128}, Pixel{}, kBlue));
     const Pixels quarter = Find("flag").Copy("quarter", "end", 4);
     EXPECT_THAT((std::array{quarter.At(0, 0), quarter.At(1, 0)}), ElementsAre(Pixel{255, 0, 0, 64}, kBlue));
 }

@@ -10,7 +10,8 @@ Bitmap MakeDot(int size) {
     Bitmap dot(IVec2{size});
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            dot.At(x, y) = Pixel::From({1, 0.5f, 0.7f, 1 - glm::length((Vec2(x, y) + 0.5f) * 2.0f / float(size) - 1.0f)});
+            dot.At(x, y) =
+                Pixel::From({1, 0.5f, 0.7f, 1 - glm::length((Vec2(x, y) + 0.5f) * 2.0f / float(size) - 1.0f)});
     return dot;
 }
 

@@ -27,10 +27,10 @@ Recording RecordInNewProcess(const std::filesystem::path& script, Recorder::Floo
     const pid_t child = fork();
     if (child == 0) {
         try {
- Files::Write(result, nlohmann::json(Recorder(floor).Play(script)).dump());
-} catch (const std::exception& failure) {
-fmt::print(stderr, "{}\n", failure.what());
-}
+            Files::Write(result, nlohmann::json(Recorder(floor).Play(script)).dump());
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "{}\n", failure.what());
+        }
         std::_Exit(EXIT_SUCCESS);
     }
     rusage usage{};

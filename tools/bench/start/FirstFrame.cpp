@@ -1,5 +1,5 @@
-// Loaded into a program ahead of SDL, this ends it as soon as its first frame is drawn. So the game that is timed is the
-// very one that players get.
+// Loaded into a program ahead of SDL, this ends it as soon as its first frame is drawn. So the game that is timed is
+// the very one that players get.
 
 #include "FirstFrame.h"
 

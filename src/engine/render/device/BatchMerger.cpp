@@ -54,7 +54,9 @@ void BatchMerger::Merge(VertexStream& stream) {
 }
 
 int BatchMerger::Assign(const Batch& batch, const Rect& bounds) {
-    const auto cellOf = [this](Vec2 point) { return glm::clamp(IVec2(point - mViewport.min) / kCellSide, IVec2(0), mCellCount - 1); };
+    const auto cellOf = [this](Vec2 point) {
+        return glm::clamp(IVec2(point - mViewport.min) / kCellSide, IVec2(0), mCellCount - 1);
+    };
     const IVec2 first = cellOf(bounds.min);
     const IVec2 last = cellOf(bounds.max);
     const auto row = [&](int y) {

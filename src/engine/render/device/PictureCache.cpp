@@ -51,15 +51,28 @@ PictureCache::PictureCache(Device& device) : mDevice(device) {}
 
 PictureCache::~PictureCache() = default;
 
-PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture>& picture, int copy) {
-    Entry& entry = mEntries[picture.get()];
-    Copy& found = entry.copies[copy];
-    if (!found.place.texture) {
-        entry.picture = picture;
-        Load(*picture, copy, found);
+Bitmap PictureCache::Kept::Read() const {
+    if (!baked)
+        return picture->Read(copy);
+    Texture plain(picture->Read(copy));
+    RenderTexture recoloured(plain.Size());
+    recoloured.Fill(&plain, &*baked);
+    return recoloured.Pixels();
+}
+
+PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture>& picture, int copy,
+                                       const Material* baked) {
+    const auto [first, end] = mKept.equal_range(picture.get());
+    auto found = std::find_if(first, end, [&](const auto& entry) {
+        return entry.second.copy == copy && (baked ? entry.second.baked == *baked : !entry.second.baked);
+    });
+    if (found == end) {
+        Kept kept{picture, copy, baked ? std::optional(*baked) : std::nullopt};
+        Load(kept);
+        found = mKept.emplace(picture.get(), std::move(kept));
     }
-    found.lastFrame = mFrame;
-    return found.place;
+    found->second.lastFrame = mFrame;
+    return found->second.place;
 }
 
 // Sheets only fill up. Once there is one more than a fresh start needs, and that is full too, they start afresh.
@@ -75,19 +88,20 @@ void PictureCache::Release() {
     ShrinkOwnTexturesTo(0, mFrame);
 }
 
-void PictureCache::Load(const StoredPicture& picture, int copy, Copy& into) {
-    const IVec2 size = picture.SizeOf(copy);
+void PictureCache::Load(Kept& kept) {
+    const IVec2 size = kept.picture->SizeOf(kept.copy);
     if (IsLarge(size)) {
         // What the last frame drew, this one may still come to.
         ShrinkOwnTexturesTo(kOwnTexturesBudget - size.x * size.y, mFrame - 1);
-        into.ownTexture = std::make_unique<Texture>(size, [&picture, copy] { return picture.Read(copy); });
-        into.place = {into.ownTexture.get(), Texture::kWhole};
+        kept.ownTexture = std::make_unique<Texture>(size, nullptr);
+        mDevice.Send(kept.Read(), *kept.ownTexture, {0, 0});
+        kept.place = {kept.ownTexture.get(), Texture::kWhole};
     } else {
-        into.place = PutOnSheet(WithBorder(picture.Read(copy)));
+        kept.place = PutOnSheet(WithBorder(kept.Read()));
     }
     // Where a side was rounded up, the copy reaches past the picture: on the right, and at the bottom.
-    const Vec2 share = Vec2(picture.size) / Vec2(size << copy);
-    into.place.uv = {into.place.uv.PointAt({0, 1 - share.y}), into.place.uv.PointAt({share.x, 1})};
+    const Vec2 share = Vec2(kept.picture->size) / Vec2(size << kept.copy);
+    kept.place.uv = {kept.place.uv.PointAt({0, 1 - share.y}), kept.place.uv.PointAt({share.x, 1})};
 }
 
 PictureCache::Place PictureCache::PutOnSheet(Bitmap bitmap) {
@@ -102,10 +116,7 @@ PictureCache::Place PictureCache::PutOnSheet(Bitmap bitmap) {
 }
 
 void PictureCache::EmptySheets() {
-    for (auto& [picture, entry] : mEntries)
-        for (Copy& copy : entry.copies)
-            if (!copy.ownTexture)
-                copy = {};
+    std::erase_if(mKept, [](const auto& entry) { return !entry.second.ownTexture; });
     // The first is needed again at once, and making one is slow.
     if (!mSheets.empty()) {
         mSheets.resize(1);
@@ -116,15 +127,15 @@ void PictureCache::EmptySheets() {
 
 // Those unseen for longest go first. What has been drawn in that frame or since stays in any case.
 void PictureCache::ShrinkOwnTexturesTo(long pixelCount, long keptFrame) {
-    std::vector<Copy*> copies;
-    for (auto& [picture, entry] : mEntries)
-        for (Copy& copy : entry.copies)
-            if (copy.ownTexture)
-                copies.push_back(&copy);
-    std::ranges::sort(copies, std::greater(), &Copy::lastFrame);
-    for (Copy* copy : copies) {
-        pixelCount -= copy->ownTexture->Width() * copy->ownTexture->Height();
-        if (pixelCount < 0 && copy->lastFrame < keptFrame)
-            *copy = {};
+    std::vector<decltype(mKept)::iterator> large;
+    for (auto entry = mKept.begin(); entry != mKept.end(); ++entry)
+        if (entry->second.ownTexture)
+            large.push_back(entry);
+    std::ranges::sort(large, std::greater(), [](auto entry) { return entry->second.lastFrame; });
+    for (const auto entry : large) {
+        const Kept& kept = entry->second;
+        pixelCount -= kept.ownTexture->Width() * kept.ownTexture->Height();
+        if (pixelCount < 0 && kept.lastFrame < keptFrame)
+            mKept.erase(entry);
     }
 }

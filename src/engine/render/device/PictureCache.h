@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/materials/Material.h"
 #include "engine/render/pictures/StoredPicture.h"
 #include "engine/render/pictures/Texture.h"
 
@@ -21,8 +22,9 @@ public:
     explicit PictureCache(Device& device);
     ~PictureCache();
 
-    // Reads that copy of the picture if it is not here yet. The answer holds until the next frame.
-    Place Find(const std::shared_ptr<const StoredPicture>& picture, int copy);
+    // Reads that copy of the picture if it is not here yet, and bakes the material into it if there is one. The answer
+    // holds until the next frame.
+    Place Find(const std::shared_ptr<const StoredPicture>& picture, int copy, const Material* baked);
 
     // Both are for between frames.
     void BeginFrame();
@@ -32,25 +34,26 @@ public:
 private:
     struct Sheet;
 
-    struct Copy {
+    struct Kept {
+        // Held, so that no other picture can come to have its address.
+        std::shared_ptr<const StoredPicture> picture;
+        int copy = 0;
+        std::optional<Material> baked;
+
         Place place;
         std::unique_ptr<Texture> ownTexture;
         long lastFrame = 0;
+
+        Bitmap Read() const;
     };
 
-    struct Entry {
-        // Held, so that no other picture can come to have its address.
-        std::shared_ptr<const StoredPicture> picture;
-        std::array<Copy, StoredPicture::kCopyCount> copies;
-    };
-
-    void Load(const StoredPicture& picture, int copy, Copy& into);
+    void Load(Kept& kept);
     Place PutOnSheet(Bitmap bitmap);
     void EmptySheets();
     void ShrinkOwnTexturesTo(long pixelCount, long keptFrame);
 
     Device& mDevice;
-    std::unordered_map<const StoredPicture*, Entry> mEntries;
+    std::unordered_multimap<const StoredPicture*, Kept> mKept;
     std::vector<std::unique_ptr<Sheet>> mSheets;
     std::size_t mMostSheets = 0;
     long mFrame = 0;

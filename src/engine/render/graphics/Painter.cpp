@@ -82,8 +82,9 @@ Rect Painter::JoinBatch(Texture* texture, int copy, bool isOpaque) {
         mStream.BatchFor(texture, mMaterial, isOpaque).isReduced |= copy > 0;
         return Texture::kWhole;
     }
-    const PictureCache::Place place = Device::Current()->Pictures().Find(texture->Stored(), copy);
-    mStream.BatchFor(place.texture, mMaterial, isOpaque);
+    const Material* baked = mMaterial && mMaterial->IsBaked() ? mMaterial : nullptr;
+    const PictureCache::Place place = Device::Current()->Pictures().Find(texture->Stored(), copy, baked);
+    mStream.BatchFor(place.texture, baked ? nullptr : mMaterial, isOpaque);
     return place.uv;
 }
 

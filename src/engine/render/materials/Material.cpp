@@ -24,6 +24,7 @@ std::shared_ptr<Material> Material::Load(const ResourceFile& file) {
     Attributes in(source);
     in.Read("shader", shader);
     auto material = std::make_shared<Material>(shader);
+    in.Read("baked", material->mIsBaked);
     in.ReadChildren("set", [&](Attributes& setting) { material->ReadSetting(setting); });
     in.ReadChildren("keyword", [&](Attributes& keyword) {
         if (std::string name; keyword.Require("name", name) && std::ranges::count(shader->Keywords(), name))

@@ -25,6 +25,8 @@ public:
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
     Shader& GetShader() const { return *mShader; }
+    // It only recolours a picture, and with few sets of values. So that is done once and kept, not on every frame.
+    bool IsBaked() const { return mIsBaked; }
 
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -54,4 +56,5 @@ private:
     std::shared_ptr<Shader> mShader;
     std::vector<Value> mValues;
     unsigned mKeywords = 0;
+    bool mIsBaked = false;
 };

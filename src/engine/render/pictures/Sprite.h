@@ -14,7 +14,8 @@ struct Borders {
     bool operator==(const Borders&) const = default;
 };
 
-// One picture of the game: a frame, of which only the part that holds something is kept. Lengths are canvas units from the frame's lower left corner.
+// One picture of the game: a frame, of which only the part that holds something is kept. Lengths are canvas units from
+// the frame's lower left corner.
 struct Sprite {
     static constexpr std::string_view kExtension = ".svg";
 

@@ -13,7 +13,8 @@ constexpr std::size_t kColumnCount = 20;
 constexpr int kLongestSide = 8192;
 
 bool IsSound(const StoredPicture& picture) {
-    return picture.size == glm::clamp(picture.size, 1, kLongestSide) && picture.offsets.front() >= 0 && std::ranges::is_sorted(picture.offsets);
+    return picture.size == glm::clamp(picture.size, 1, kLongestSide) && picture.offsets.front() >= 0 &&
+           std::ranges::is_sorted(picture.offsets);
 }
 
 std::optional<SpriteIndex::Entry> ParseRow(std::string_view row, const std::shared_ptr<const ResourceFile>& pixels) {
@@ -43,7 +44,8 @@ std::optional<SpriteIndex::Entry> ParseRow(std::string_view row, const std::shar
     sprite.borders = {number(), number(), number(), number()};
     sprite.pivot = fromBottom(pair());
     sprite.isOpaque = number() != 0;
-    entry.picture = std::make_shared<StoredPicture>(StoredPicture{pixels, {whole(), whole()}, {whole(), whole(), whole(), whole()}});
+    entry.picture = std::make_shared<StoredPicture>(
+        StoredPicture{pixels, {whole(), whole()}, {whole(), whole(), whole(), whole()}});
     isSound &= IsSound(*entry.picture);
     return isSound && sprite.size.x > 0 && sprite.size.y > 0 ? std::optional(std::move(entry)) : std::nullopt;
 }

@@ -13,7 +13,8 @@ Bitmap StoredPicture::Read(int copy) const {
 
     Bitmap bitmap(SizeOf(copy));
     const std::span<Pixel> pixels = bitmap.Pixels();
-    if (stream && ZSTD_decompress(pixels.data(), pixels.size_bytes(), packed.data(), packed.size()) == pixels.size_bytes())
+    if (stream &&
+        ZSTD_decompress(pixels.data(), pixels.size_bytes(), packed.data(), packed.size()) == pixels.size_bytes())
         return bitmap;
     Log::Error("A picture in \"{}\" is damaged", file->path);
     return Bitmap(SizeOf(copy));

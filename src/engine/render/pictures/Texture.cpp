@@ -18,7 +18,8 @@ Texture::Texture(IVec2 size, Source source) : Texture(size) {
     mIsSteady = true;
 }
 
-Texture::Texture(std::shared_ptr<const StoredPicture> stored) : Texture(stored->size, [stored] { return stored->Read(0); }) {
+Texture::Texture(std::shared_ptr<const StoredPicture> stored)
+    : Texture(stored->size, [stored] { return stored->Read(0); }) {
     mStored = std::move(stored);
 }
 
