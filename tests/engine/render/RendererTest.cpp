@@ -56,12 +56,12 @@ TEST_F(RendererTest, WhatDoesNotOverlapIsDrawnTogetherAndTheRestKeepsItsOrder) {
         addSquare(x, 40, {0, 0, 1});
     }
     DrawFrame();
-    EXPECT_EQ(Renderer::DrawCallCount(), 3);
+    EXPECT_EQ(Renderer::DrawCallCount(), 4) << "the backdrop and three layers";
 
     const Pixel grey = PixelAt(30, 0);
     canvas->Children()[7]->Get<Image>()->GetMaterial()->SetColor({0, 0, 0});
     DrawFrame();
-    EXPECT_EQ(Renderer::DrawCallCount(), 5);
+    EXPECT_EQ(Renderer::DrawCallCount(), 6);
     for (const int x : {-200, 0, 200}) {
         EXPECT_EQ(PixelAt(x + 50, 0), kRed);
         EXPECT_EQ(PixelAt(x + 30, 0), x == 200 ? kBlack : grey);

@@ -92,7 +92,7 @@ TEST_F(SpriteTest, SpritesShareADrawCallAndKeepTheirOwnEdges) {
     BuildOnCanvas(R"(<node name="Red" size="200"><Image sprite="probe_red"/></node>
         <node name="Blue" size="100"><Image sprite="probe_blue"/></node>)");
     DrawFrame();
-    EXPECT_EQ(Renderer::DrawCallCount(), 1);
+    EXPECT_EQ(Renderer::DrawCallCount(), 2) << "the backdrop and the sprites";
     for (const IVec2 corner : {IVec2(1, 1), IVec2(1, -1), IVec2(-1, 1), IVec2(-1, -1)}) {
         EXPECT_EQ(PixelAt(98 * corner.x, 98 * corner.y), kRed);
         EXPECT_EQ(PixelAt(48 * corner.x, 48 * corner.y), kBlue);
@@ -110,7 +110,7 @@ TEST_F(SpriteTest, ABakedMaterialRecoloursEachUserItsOwnWayInOneDrawCall) {
         canvas->Find(name)->Get<Image>()->SetMaterial(material);
     }
     DrawFrame();
-    EXPECT_EQ(Renderer::DrawCallCount(), 1);
+    EXPECT_EQ(Renderer::DrawCallCount(), 2) << "the backdrop and the sprites";
     EXPECT_EQ(PixelAt(125, 0), kRed);
     EXPECT_THAT(PixelAt(75, 0), LooksLike({0, 255, 0, 255}));
     EXPECT_THAT(PixelAt(0, 0), LooksLike(kBlue));
