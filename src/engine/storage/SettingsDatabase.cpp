@@ -77,9 +77,13 @@ void Run(sqlite3* connection, const char* sql, const Values&... values) {
 }
 
 void CheckIntegrity(sqlite3* connection) {
+    const bool mayBeWritten = !sqlite3_db_readonly(connection, "main");
     Statement check(connection, "PRAGMA integrity_check(1)");
     if (check.Step() && check.Text(0) != "ok")
         throw Error(check.Text(0), /*isDamage=*/true);
+    // One wrong byte claims a format of the future, which passes the check and can never be written again.
+    if (mayBeWritten && sqlite3_db_readonly(connection, "main"))
+        throw Error("the header forbids writing", /*isDamage=*/true);
 }
 
 SettingValues ReadValues(sqlite3* connection) {

@@ -146,6 +146,18 @@ TEST_F(SettingsTest, ASaveThatWasOutOfReachAtTheStartIsNeitherSetAsideNorOverwri
     EXPECT_EQ(Settings::GetInt("Coin"), 100);
 }
 
+TEST_F(SettingsTest, AHeaderThatForbidsWritingIsDamage) {
+    constexpr std::size_t kWriteVersionAt = 18;
+    Settings::Close();
+    std::string bytes = Files::Read(mFile).value();
+    bytes[kWriteVersionAt] = 6;
+    Files::Write(mFile, bytes);
+    Restart();
+    Settings::SetInt("Coin", 5);
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(Files::Read(mFile.string() + ".damaged"), bytes);
+}
+
 TEST_F(SettingsTest, OnAFullDiskTheSaveIsReadAndLaterWrittenUnasked) {
     // The latest save is still in the log.
     Settings::SetInt("Coin", 100);

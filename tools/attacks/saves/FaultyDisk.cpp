@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -77,8 +78,10 @@ int fsync(int descriptor) {
     return error ? FailWith(error) : static_cast<int>(syscall(SYS_fsync, descriptor));
 }
 
+// SQLite's. It takes no notice of how the sync of a folder went, so failing that would show nothing.
 int fdatasync(int descriptor) {
-    return fsync(descriptor);
+    struct stat file {};
+    return fstat(descriptor, &file) == 0 && S_ISDIR(file.st_mode) ? 0 : fsync(descriptor);
 }
 
 int rename(const char* from, const char* to) noexcept {

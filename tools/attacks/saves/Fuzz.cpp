@@ -95,7 +95,7 @@ void FuzzSettingsValues(const Batch& batch) {
     Sitting sitting(batch.folder, kBakery);
     sitting.Tour();
     // The monkey would blame the game for a debt.
-    for (const char* balance : {"Coin", "AdventurePowerNumer"})
+    for (const char* balance : {"Coin", "AdventurePowerNumer", "flower_muck_count"})
         Settings::SetInt(balance, std::max(0, Settings::GetInt(balance)));
     for (const Visit& visit : Visit::All())
         sitting.Play({"goto " + visit.scene, "expect scene " + visit.scene, "monkey 20", "focus on"});
