@@ -63,6 +63,8 @@ float FlowerBookPage::Reveal() {
     if (!mCollection->IsComplete())
         return kRevealSeconds;
     GrantReward();
+    // Now, or a game that is killed with the book open would give the reward again.
+    mCollection->StoreRevealed();
     UnwrapGift();
     return kRevealSeconds + kUnwrapSeconds;
 }
