@@ -100,17 +100,18 @@ TEST_F(DressUpSceneTest, ADressFromTheStudioIsPutOnAndTicked) {
     EXPECT_FALSE(GlobalDefinition::needWearDiyTemplate);
 }
 
-TEST_F(DressUpSceneTest, QuittingSavesAndReturnDoesSoAtOnce) {
+TEST_F(DressUpSceneTest, OnlyReturnSavesAndItDoesSoAtOnce) {
     Enter();
     Tap("dress_sundress");
     Restart();
     Enter();
-    EXPECT_EQ(Dress(), "dress_sundress");
+    EXPECT_EQ(Dress(), "dress_tulip");
 
     UIPanelManager::Instance().DestroyUI("ShopUIPanel", true);
     RunFrames();
     Tap("dress_spotted");
     Tap("Return");
+    Restart();
     Enter();
     EXPECT_EQ(Dress(), "dress_spotted");
 }

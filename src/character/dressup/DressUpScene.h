@@ -12,8 +12,6 @@ class DressUpMenuUI;
 class DressUpScene : public GameFramework::SceneBase {
 public:
     void OnCreated() override;
-    void OnAppFocus(bool hasFocus) override;
-    void OnAppQuit() override;
     void OnDestroyed() override;
 
 private:

@@ -76,17 +76,12 @@ void FlowerScene::StartPots() {
 
 void FlowerScene::OnAppFocus(bool hasFocus) {
     if (!hasFocus)
-        SaveGarden();
+        SaveFlowerInfo();
 }
 
 void FlowerScene::OnAppQuit() {
     SettleSale();
-    SaveGarden();
-}
-
-void FlowerScene::SaveGarden() {
     SaveFlowerInfo();
-    StoreDecorations();
 }
 
 void FlowerScene::OnDestroyed() {
@@ -122,7 +117,8 @@ void FlowerScene::OnFlowerRipe(FlowerPot& pot) {
 
 void FlowerScene::OnClickReturn() {
     SettleSale();
-    SaveGarden();
+    SaveFlowerInfo();
+    StoreDecorations();
     // No announcement follows the player to the meadow. Its flower reaches the book on the next visit.
     mIsInterruptFlowerCongratulations = true;
     mGetTipFlowerList.clear();

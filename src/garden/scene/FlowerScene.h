@@ -39,8 +39,6 @@ private:
 
     void LoadFlowerInfo();
     void SaveFlowerInfo();
-    // The pots and the decorations.
-    void SaveGarden();
 
     // -- Buyers
 
