@@ -100,18 +100,17 @@ TEST_F(DressUpSceneTest, ADressFromTheStudioIsPutOnAndTicked) {
     EXPECT_FALSE(GlobalDefinition::needWearDiyTemplate);
 }
 
-TEST_F(DressUpSceneTest, OnlyReturnSavesAndItDoesSoAtOnce) {
+TEST_F(DressUpSceneTest, QuittingSavesAndReturnDoesSoAtOnce) {
     Enter();
     Tap("dress_sundress");
     Restart();
     Enter();
-    EXPECT_EQ(Dress(), "dress_tulip");
+    EXPECT_EQ(Dress(), "dress_sundress");
 
     UIPanelManager::Instance().DestroyUI("ShopUIPanel", true);
     RunFrames();
     Tap("dress_spotted");
     Tap("Return");
-    Restart();
     Enter();
     EXPECT_EQ(Dress(), "dress_spotted");
 }

@@ -12,7 +12,7 @@ protected:
     }
 };
 
-TEST_F(DecorationsTest, AChoiceIsPaidShownAndStoredOnlyByReturn) {
+TEST_F(DecorationsTest, AChoiceIsPaidShownAndStoredByReturn) {
     Visit();
     Tap("Decoration");
     EXPECT_EQ(StateOf("garden_bg_window"), FlowerScrollItemState::Selected);
@@ -32,6 +32,15 @@ TEST_F(DecorationsTest, AChoiceIsPaidShownAndStoredOnlyByReturn) {
     EnterScene("FlowerScene");
     EXPECT_EQ(PictureOf("Bg"), "garden_bg_meadow");
     EXPECT_EQ(Earned(), -ItemTemplate::Tem("garden_bg_meadow")->Coin);
+}
+
+TEST_F(DecorationsTest, QuittingKeepsAChoice) {
+    Visit();
+    Tap("Decoration");
+    Tap("garden_bg_meadow");
+    RunSeconds(1);
+    Restart();
+    EXPECT_EQ(Settings::GetString("FlowerDecoration_FlowerBg"), "garden_bg_meadow");
 }
 
 TEST_F(DecorationsTest, AnUnknownStoredChoiceIsLeftAlone) {

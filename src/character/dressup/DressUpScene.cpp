@@ -54,6 +54,16 @@ void DressUpScene::OnCreated() {
     Init();
 }
 
+// A phone may end a game in the background without a word.
+void DressUpScene::OnAppFocus(bool hasFocus) {
+    if (!hasFocus)
+        GlobalDefinition::SaveCharacter(mCharacterUi);
+}
+
+void DressUpScene::OnAppQuit() {
+    GlobalDefinition::SaveCharacter(mCharacterUi);
+}
+
 void DressUpScene::OnDestroyed() {
     EventManager::Instance().RemoveEvent(kUnlockEvent, {this, &DressUpScene::RefreshDressUpData});
 }

@@ -12,6 +12,8 @@ class DressUpMenuUI;
 class DressUpScene : public GameFramework::SceneBase {
 public:
     void OnCreated() override;
+    void OnAppFocus(bool hasFocus) override;
+    void OnAppQuit() override;
     void OnDestroyed() override;
 
 private:

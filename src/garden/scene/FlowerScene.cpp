@@ -76,12 +76,17 @@ void FlowerScene::StartPots() {
 
 void FlowerScene::OnAppFocus(bool hasFocus) {
     if (!hasFocus)
-        SaveFlowerInfo();
+        SaveGarden();
 }
 
 void FlowerScene::OnAppQuit() {
     SettleSale();
+    SaveGarden();
+}
+
+void FlowerScene::SaveGarden() {
     SaveFlowerInfo();
+    StoreDecorations();
 }
 
 void FlowerScene::OnDestroyed() {
@@ -117,8 +122,7 @@ void FlowerScene::OnFlowerRipe(FlowerPot& pot) {
 
 void FlowerScene::OnClickReturn() {
     SettleSale();
-    SaveFlowerInfo();
-    StoreDecorations();
+    SaveGarden();
     // No announcement follows the player to the meadow. Its flower reaches the book on the next visit.
     mIsInterruptFlowerCongratulations = true;
     mGetTipFlowerList.clear();

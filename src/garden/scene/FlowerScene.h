@@ -39,6 +39,8 @@ private:
 
     void LoadFlowerInfo();
     void SaveFlowerInfo();
+    // The pots and the decorations.
+    void SaveGarden();
 
     // -- Buyers
 

@@ -62,12 +62,10 @@ void EndDuring(const Visit& visit, const fs::path& folder, Way way) {
     game.Finish();
 }
 
-// The way home keeps her outfit and the garden's decorations, asks for a rating and shows the meadow's banner, and she
-// has not gone it.
+// The way home asks for a rating and shows the meadow's banner, and she has not gone it.
 Saves WithoutTheWayHome(Saves saves) {
     std::erase_if(saves.values, [](const auto& entry) {
-        return entry.first.starts_with("CharacterData/") || entry.first.starts_with("settings.db/FlowerDecoration_") ||
-               entry.first.starts_with("settings.db/Rate") || entry.first.find("_banner_") != std::string::npos;
+        return entry.first.starts_with("settings.db/Rate") || entry.first.find("_banner_") != std::string::npos;
     });
     return saves;
 }
