@@ -5,6 +5,7 @@
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/storage/Settings.h"
 
 namespace {
@@ -42,6 +43,7 @@ void StartGame(const GameSetup& setup) {
         MountContent(folder);
 
     Settings::Open(App::DataFolder() / kSettingsFile);
+    SaveFiles::FinishUnwritten();
     setup.beforeFirstScene();
     if (setup.firstScene != kStartScene)
         StartWithoutSplash();

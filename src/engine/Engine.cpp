@@ -24,7 +24,6 @@ double sNextSaveRetry = 0;
 void RetryFailedSaves() {
     sNextSaveRetry = Time::Real() + kSaveRetrySeconds;
     SaveFiles::Retry();
-    Settings::Retry();
 }
 
 } // namespace
@@ -37,7 +36,10 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    World::TellQuit();
+    {
+        const SaveFiles::Together atQuit;
+        World::TellQuit();
+    }
     World::DestroyEverything();
     SaveFiles::Close();
     Settings::Close();
@@ -50,6 +52,8 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(double seconds, bool shouldDraw) {
+    // Whatever a frame saves reaches the disk as one, at its end.
+    const SaveFiles::Together together;
     Time::Advance(seconds);
     Scenes::ContinueLoading();
     WebRequest::PollAll();

@@ -1,6 +1,9 @@
 #include "engine/storage/SaveFiles.h"
 
+#include "engine/core/Failure.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 
 #include <map>
 
@@ -8,13 +11,57 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<fs::path, std::string> sHeld;
+struct Held {
+    std::string bytes;
+    // So that a disk that goes on refusing is reported once.
+    bool hasFailed = false;
+};
+
+std::map<fs::path, Held> sHeld;
+int sTogetherDepth = 0;
+
+void WriteHeld() {
+    bool hasWritten = false;
+    for (auto held = sHeld.begin(); held != sHeld.end();) {
+        if (const std::error_code error = Files::TryWrite(held->first, held->second.bytes)) {
+            if (!std::exchange(held->second.hasFailed, true))
+                Log::Error("Cannot write {}: {}", held->first.string(), error.message());
+            ++held;
+            continue;
+        }
+        Settings::ForgetUnwrittenFile(held->first);
+        held = sHeld.erase(held);
+        hasWritten = true;
+    }
+    if (hasWritten)
+        Settings::Save();
+}
 
 } // namespace
 
+SaveFiles::Together::Together() {
+    if (sTogetherDepth++ == 0)
+        Settings::HoldSaves();
+}
+
+SaveFiles::Together::~Together() {
+    // The files wait for the settings that they go with, or a kill could leave one without the other.
+    if (--sTogetherDepth == 0)
+        Guarded([] {
+            if (Settings::LetGoOfSaves())
+                WriteHeld();
+        });
+}
+
+void SaveFiles::FinishUnwritten() {
+    for (auto& [file, bytes] : Settings::TakeUnwrittenFiles())
+        sHeld.insert_or_assign(file, Held{.bytes = std::move(bytes)});
+    WriteHeld();
+}
+
 std::optional<std::string> SaveFiles::Read(const fs::path& file) {
     if (const auto held = sHeld.find(file); held != sHeld.end())
-        return held->second;
+        return held->second.bytes;
 
     Files::RemoveUnfinishedWrite(file);
     std::optional<std::string> bytes = Files::Read(file);
@@ -24,19 +71,23 @@ std::optional<std::string> SaveFiles::Read(const fs::path& file) {
 }
 
 bool SaveFiles::Write(const fs::path& file, std::string_view bytes) {
-    const bool isWritten = Files::Write(file, bytes);
-    if (isWritten)
-        sHeld.erase(file);
-    else
-        sHeld[file] = bytes;
-    return isWritten;
+    Settings::AddUnwrittenFile(file, bytes);
+    sHeld.insert_or_assign(file, Held{.bytes = std::string(bytes)});
+    if (sTogetherDepth > 0)
+        return false;
+    if (Settings::Save())
+        WriteHeld();
+    return !sHeld.contains(file);
 }
 
 void SaveFiles::Retry() {
-    std::erase_if(sHeld, [](const auto& held) { return !Files::TryWrite(held.first, held.second); });
+    if (Settings::Retry())
+        WriteHeld();
 }
 
 void SaveFiles::Close() {
-    Retry();
+    // The settings may never be saved again, so the files are written whatever became of them.
+    Settings::Save();
+    WriteHeld();
     sHeld.clear();
 }

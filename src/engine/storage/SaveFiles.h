@@ -5,17 +5,34 @@
 #include <string>
 #include <string_view>
 
-// The files that hold a player's progress. What the disk refuses is held in memory until it can be written, so the game
-// goes on from it as it does from its settings.
+// The files that hold a player's progress. A file and the settings of the same moment reach the disk together: their
+// bytes go into the settings' database first, and the next start finishes a write that the program did not live to
+// make. What the disk refuses is held in memory until it can be written, so the game goes on from it as it does from
+// its settings.
 class SaveFiles {
 public:
+    // While one lives, saves of files and settings wait for its end, and are then made as one. So coins that are
+    // paid and the file of what they bought are on the disk both or neither. The engine holds one over each frame.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+    };
+
+    // Takes over what the settings that were just opened held for files, and writes it. A start calls it before
+    // anything is read.
+    static void FinishUnwritten();
+
     // The latest bytes, whether written or held. None for a file that is missing, and for one that cannot be read,
     // which is set aside before a fresh save can take its place.
     static std::optional<std::string> Read(const std::filesystem::path& file);
-    // Answers whether the bytes are on the disk already.
+    // Answers whether the bytes are on the disk already, which they are not until the end of a Together.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
 
-    // Writes what is held. The failure has been logged once, so another is not.
+    // Saves the settings and writes what is held, if an earlier try failed. A failure has been logged once, so
+    // another is not.
     static void Retry();
     // Tries a last time, and forgets.
     static void Close();

@@ -5,12 +5,22 @@
 #include "engine/storage/SettingsDatabase.h"
 
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace {
+
+using FileNames = std::set<std::string, std::less<>>;
 
 struct State {
     SettingValues values;
     SettingKeys unsavedKeys;
+    // Under their paths relative to the database's folder: bytes to store with the next save, and files that hold
+    // what was stored for them, whose bytes the next save may delete.
+    UnwrittenFiles unwrittenFiles;
+    FileNames writtenFiles;
+    // What the database held when it was opened, for SaveFiles to finish.
+    UnwrittenFiles foundFiles;
     // Empty while the settings are meant to live in memory only.
     std::filesystem::path file;
     // None while the file is out of reach.
@@ -18,6 +28,8 @@ struct State {
     bool hasReadFile = false;
     bool hasMissedEarlierSave = false;
     bool hasSaveFailed = false;
+    bool isHeld = false;
+    bool isSaveWanted = false;
 };
 
 State sState;
@@ -37,11 +49,34 @@ void Set(std::string_view key, SettingValue value) {
 }
 
 struct Loaded {
-    explicit Loaded(const std::filesystem::path& file) : database(file), values(database.ReadAll()) {}
+    explicit Loaded(const std::filesystem::path& file) : database(file), contents(database.ReadAll()) {}
 
     SettingsDatabase database;
-    SettingValues values;
+    SettingsDatabase::Contents contents;
 };
+
+std::filesystem::path Folder() {
+    return sState.file.parent_path();
+}
+
+// Only a plain path below the folder, so that a database from elsewhere cannot have a file written anywhere else.
+bool IsBelowFolder(const std::filesystem::path& relative) {
+    return !relative.empty() && relative.is_relative() && relative == relative.lexically_normal() &&
+           *relative.begin() != ".." && relative != ".";
+}
+
+void TakeContents(SettingsDatabase::Contents contents) {
+    sState.values = std::move(contents.values);
+    for (auto& [path, bytes] : contents.files) {
+        if (IsBelowFolder(path)) {
+            sState.foundFiles.emplace(path, std::move(bytes));
+        } else {
+            Log::Warning("{} holds bytes for {}, which is not in its folder, and they are dropped",
+                         sState.file.string(), path);
+            sState.writtenFiles.insert(path);
+        }
+    }
+}
 
 // The write-ahead log holds the latest saves, so it goes where the database goes.
 void SetAsideWithLog(const std::filesystem::path& file) {
@@ -67,7 +102,7 @@ Loaded LoadOrBeginAfresh(const std::filesystem::path& file) {
 // She finds her coins and dresses also when the disk takes nothing new.
 void ReadWithoutWriting(const std::filesystem::path& file) {
     try {
-        sState.values = SettingsDatabase::Peek(file);
+        TakeContents(SettingsDatabase::Peek(file));
         sState.hasReadFile = true;
     } catch (const SettingsDatabase::Error&) {
         // The start has reported it already.
@@ -80,7 +115,7 @@ bool OpenLate() {
         return false;
     try {
         Loaded loaded = LoadOrBeginAfresh(sState.file);
-        sState.hasMissedEarlierSave = !sState.hasReadFile && !loaded.values.empty();
+        sState.hasMissedEarlierSave = !sState.hasReadFile && !loaded.contents.values.empty();
         if (sState.hasMissedEarlierSave)
             Log::Error("{} holds an earlier save, which is kept for the next start", sState.file.string());
         else
@@ -95,14 +130,23 @@ bool WriteChanges(bool shouldLog) {
     if (!sState.database && !OpenLate())
         return false;
     try {
-        sState.database->Write(sState.unsavedKeys, sState.values);
+        sState.database->Write({.keys = sState.unsavedKeys,
+                                .values = sState.values,
+                                .unwritten = sState.unwrittenFiles,
+                                .written = sState.writtenFiles});
     } catch (const SettingsDatabase::Error& error) {
         if (shouldLog)
             Log::Error("Cannot save the settings: {}", error.what());
         return false;
     }
     sState.unsavedKeys.clear();
+    sState.unwrittenFiles.clear();
+    sState.writtenFiles.clear();
     return true;
+}
+
+bool HasChanges() {
+    return !sState.unsavedKeys.empty() || !sState.unwrittenFiles.empty() || !sState.writtenFiles.empty();
 }
 
 } // namespace
@@ -112,7 +156,7 @@ void Settings::Open(const std::filesystem::path& file) {
     sState.file = file;
     try {
         Loaded loaded = LoadOrBeginAfresh(file);
-        sState.values = std::move(loaded.values);
+        TakeContents(std::move(loaded.contents));
         sState.database = std::move(loaded.database);
     } catch (const SettingsDatabase::Error& error) {
         Log::Error("Cannot open {}, so settings are not saved for now: {}", file.string(), error.what());
@@ -172,11 +216,53 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
-    sState.hasSaveFailed = !sState.file.empty() && !sState.unsavedKeys.empty() && !WriteChanges(/*shouldLog=*/true);
+    if (sState.isHeld) {
+        sState.isSaveWanted = true;
+        return true;
+    }
+    sState.hasSaveFailed = !sState.file.empty() && HasChanges() && !WriteChanges(/*shouldLog=*/true);
     return !sState.hasSaveFailed;
 }
 
-void Settings::Retry() {
+bool Settings::Retry() {
     if (sState.hasSaveFailed)
         sState.hasSaveFailed = !WriteChanges(/*shouldLog=*/false);
+    return !sState.hasSaveFailed;
+}
+
+void Settings::HoldSaves() {
+    sState.isHeld = true;
+}
+
+bool Settings::LetGoOfSaves() {
+    sState.isHeld = false;
+    if (std::exchange(sState.isSaveWanted, false) || !sState.unwrittenFiles.empty())
+        return Save();
+    return !sState.hasSaveFailed;
+}
+
+bool Settings::AddUnwrittenFile(const std::filesystem::path& file, std::string_view bytes) {
+    if (sState.file.empty())
+        return false;
+    const std::filesystem::path relative = file.lexically_normal().lexically_relative(Folder().lexically_normal());
+    if (!IsBelowFolder(relative))
+        return false;
+    sState.writtenFiles.erase(relative.string());
+    sState.unwrittenFiles.insert_or_assign(relative.string(), std::string(bytes));
+    return true;
+}
+
+void Settings::ForgetUnwrittenFile(const std::filesystem::path& file) {
+    if (sState.file.empty())
+        return;
+    const std::filesystem::path relative = file.lexically_normal().lexically_relative(Folder().lexically_normal());
+    if (IsBelowFolder(relative) && !sState.unwrittenFiles.contains(relative.string()))
+        sState.writtenFiles.insert(relative.string());
+}
+
+std::map<std::filesystem::path, std::string> Settings::TakeUnwrittenFiles() {
+    std::map<std::filesystem::path, std::string> files;
+    for (auto& [path, bytes] : std::exchange(sState.foundFiles, {}))
+        files.emplace(Folder() / path, std::move(bytes));
+    return files;
 }

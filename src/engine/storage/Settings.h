@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,24 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
-    // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again.
+    // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again. While
+    // saves are held, it only notes that one is wanted.
     static bool Save();
-    // Saves if the last save failed. That has been logged once, so another failure is not.
-    static void Retry();
+    // Saves if the last save failed. That has been logged once, so another failure is not. Answers whether the
+    // settings are on the disk, or need not be.
+    static bool Retry();
+
+    // While held, saves wait until the hold is let go, and then happen as one.
+    static void HoldSaves();
+    // Answers whether the settings are on the disk, or need not be.
+    static bool LetGoOfSaves();
+
+    // Bytes that are bound for a file in the database's folder go into the database with the next save, so that they
+    // reach the disk with the settings of the same moment even when the program ends before the file is written.
+    // Answers false for a file elsewhere, and while the settings live in memory only.
+    static bool AddUnwrittenFile(const std::filesystem::path& file, std::string_view bytes);
+    // The file holds them now, so the next save may forget them.
+    static void ForgetUnwrittenFile(const std::filesystem::path& file);
+    // What the database held when it was opened, under each file's full path, once.
+    static std::map<std::filesystem::path, std::string> TakeUnwrittenFiles();
 };

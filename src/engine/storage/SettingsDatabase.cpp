@@ -43,6 +43,11 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(mPrepared.get(), column)) : std::string();
     }
 
+    std::string Blob(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(mPrepared.get(), column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(mPrepared.get(), column)) : std::string();
+    }
+
     // None for what the game never stores.
     std::optional<SettingValue> Value(int column) const {
         switch (sqlite3_column_type(mPrepared.get(), column)) {
@@ -66,6 +71,9 @@ private:
     void Bind(int index, const std::string& value) {
         Check(sqlite3_bind_text64(mPrepared.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     }
+    void Bind(int index, std::string_view bytes) {
+        Check(sqlite3_bind_blob64(mPrepared.get(), index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+    }
 
     sqlite3* mConnection;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> mPrepared{nullptr, sqlite3_finalize};
@@ -86,12 +94,24 @@ void CheckIntegrity(sqlite3* connection) {
         throw Error("the header forbids writing", /*isDamage=*/true);
 }
 
-SettingValues ReadValues(sqlite3* connection) {
-    SettingValues values;
+constexpr const char* kUnwrittenTable = "unwritten_files";
+
+// A database of an earlier version of the game has no such table, and one that is only read cannot be given it.
+bool HasUnwrittenTable(sqlite3* connection) {
+    return Statement(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
+                     std::string(kUnwrittenTable))
+        .Step();
+}
+
+SettingsDatabase::Contents ReadContents(sqlite3* connection) {
+    SettingsDatabase::Contents contents;
     for (Statement rows(connection, "SELECT key, value FROM settings"); rows.Step();)
         if (std::optional<SettingValue> value = rows.Value(1))
-            values.emplace(rows.Text(0), std::move(*value));
-    return values;
+            contents.values.emplace(rows.Text(0), std::move(*value));
+    if (HasUnwrittenTable(connection))
+        for (Statement rows(connection, "SELECT path, bytes FROM unwritten_files"); rows.Step();)
+            contents.files.emplace(rows.Text(0), rows.Blob(1));
+    return contents;
 }
 
 std::string UriOf(const std::filesystem::path& file) {
@@ -134,11 +154,12 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnect
     Run(connection, "PRAGMA journal_mode = WAL");
     Run(connection, "PRAGMA synchronous = NORMAL");
     Run(connection, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Run(connection, "CREATE TABLE IF NOT EXISTS unwritten_files (path TEXT PRIMARY KEY, bytes BLOB) WITHOUT ROWID");
 }
 
 // An ordinary reader makes a log and an index for it. Without locks and alone, it keeps the index in memory; told that
 // the file never changes, it needs no log, but would overlook one that a crash has left.
-SettingValues SettingsDatabase::Peek(const std::filesystem::path& file) {
+SettingsDatabase::Contents SettingsDatabase::Peek(const std::filesystem::path& file) {
     std::error_code ignored;
     const bool hasLog = std::filesystem::exists(file.string() + "-wal", ignored);
     const std::string uri = UriOf(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1");
@@ -150,22 +171,36 @@ SettingValues SettingsDatabase::Peek(const std::filesystem::path& file) {
         ThrowLastError(connection);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Run(connection, "PRAGMA locking_mode = EXCLUSIVE");
-    return ReadValues(connection);
+    return ReadContents(connection);
 }
 
-SettingValues SettingsDatabase::ReadAll() {
-    return ReadValues(mConnection.get());
+SettingsDatabase::Contents SettingsDatabase::ReadAll() {
+    return ReadContents(mConnection.get());
 }
 
-void SettingsDatabase::Write(const SettingKeys& keys, const SettingValues& values) {
-    Run(mConnection.get(), "BEGIN IMMEDIATE");
+void SettingsDatabase::Write(const Changes& changes) {
+    sqlite3* const connection = mConnection.get();
+    // A file is renamed into place once this ends, and a power cut must not take the transaction back behind it.
+    const bool mustLast = !changes.unwritten.empty();
+    if (mustLast)
+        Run(connection, "PRAGMA synchronous = FULL");
+    Run(connection, "BEGIN IMMEDIATE");
     try {
-        for (const std::string& key : keys)
-            WriteOne(mConnection.get(), key, values);
-        Run(mConnection.get(), "COMMIT");
+        for (const std::string& key : changes.keys)
+            WriteOne(connection, key, changes.values);
+        for (const auto& [path, bytes] : changes.unwritten)
+            Run(connection, "INSERT OR REPLACE INTO unwritten_files (path, bytes) VALUES (?, ?)", path,
+                std::string_view(bytes));
+        for (const std::string& path : changes.written)
+            Run(connection, "DELETE FROM unwritten_files WHERE path = ?", path);
+        Run(connection, "COMMIT");
     } catch (const Error&) {
         // Some errors have already rolled back, so this one's answer says nothing.
-        sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (mustLast)
+            sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         throw;
     }
+    if (mustLast)
+        Run(connection, "PRAGMA synchronous = NORMAL");
 }

@@ -13,8 +13,11 @@ struct sqlite3;
 using SettingValue = std::variant<int, float, std::string>;
 using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 using SettingKeys = std::set<std::string, std::less<>>;
+// Bytes that are bound for a file, under its path relative to the database's folder.
+using UnwrittenFiles = std::map<std::string, std::string, std::less<>>;
 
-// The SQLite file behind Settings: one table of keys and values. Every call may throw an Error.
+// The SQLite file behind Settings: a table of keys and values, and one of files that are still to be written, so that a
+// file and the settings that go with it are saved in one transaction. Every call may throw an Error.
 class SettingsDatabase {
 public:
     class Error : public std::runtime_error {
@@ -31,12 +34,27 @@ public:
     // Makes the file and its folder when they are missing.
     explicit SettingsDatabase(const std::filesystem::path& file);
 
-    // Reads the file without writing a byte, so also from a disk that is full or read-only.
-    static SettingValues Peek(const std::filesystem::path& file);
+    struct Contents {
+        SettingValues values;
+        UnwrittenFiles files;
+    };
 
-    SettingValues ReadAll();
-    // In one transaction, stores each of these keys, or deletes it when it has no value.
-    void Write(const SettingKeys& keys, const SettingValues& values);
+    // Reads the file without writing a byte, so also from a disk that is full or read-only.
+    static Contents Peek(const std::filesystem::path& file);
+
+    Contents ReadAll();
+
+    struct Changes {
+        // Each of these keys is stored, or deleted when it has no value.
+        const SettingKeys& keys;
+        const SettingValues& values;
+        // These are stored and reach the disk before the transaction ends, whatever befalls the machine.
+        const UnwrittenFiles& unwritten;
+        // These are on the disk now and need not be kept.
+        const std::set<std::string, std::less<>>& written;
+    };
+    // In one transaction.
+    void Write(const Changes& changes);
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;

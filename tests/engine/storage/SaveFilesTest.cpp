@@ -3,6 +3,8 @@
 #include "FullDisk.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/SettingsDatabase.h"
 #include "support/EngineTest.h"
 
 namespace fs = std::filesystem;
@@ -50,4 +52,85 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAside) {
     EXPECT_EQ(SaveFiles::Read(mFile), std::nullopt);
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
     EXPECT_TRUE(fs::is_symlink(mFile.string() + ".damaged"));
+}
+
+// With the settings kept beside the files, as in the game.
+class SavedTogetherTest : public SaveFilesTest {
+protected:
+    SavedTogetherTest() { Settings::Open(mDatabase); }
+    ~SavedTogetherTest() override { Settings::Close(); }
+
+    // What a start would find if the program were killed now: the settings, and the file that the start would write.
+    std::pair<int, std::optional<std::string>> AfterAKill() {
+        const fs::path copy = fs::path(TempFolder()) / fmt::format("killed-{}", ++mKills);
+        fs::copy(App::DataFolder(), copy, fs::copy_options::recursive);
+        const SettingsDatabase::Contents found = SettingsDatabase::Peek(copy / mDatabase.filename());
+        const auto coin = found.values.find("Coin");
+        const auto unwritten = found.files.find(mFile.filename().string());
+        return {coin == found.values.end() ? 0 : std::get<int>(coin->second),
+                unwritten == found.files.end() ? Files::Read(copy / mFile.filename()) : unwritten->second};
+    }
+
+    const fs::path mDatabase = App::DataFolder() / "settings.db";
+    int mKills = 0;
+};
+
+TEST_F(SavedTogetherTest, CoinsAndTheFileThatTheyPayForReachTheDiskBothOrNeither) {
+    Settings::SetInt("Coin", 100);
+    SaveFiles::Write(mFile, "no egg");
+    {
+        const SaveFiles::Together oneFrame;
+        Settings::SetInt("Coin", 40);
+        EXPECT_TRUE(Settings::Save());
+        EXPECT_EQ(AfterAKill(), std::pair(100, std::optional<std::string>("no egg")));
+        EXPECT_FALSE(SaveFiles::Write(mFile, "an egg"));
+        EXPECT_EQ(SaveFiles::Read(mFile), "an egg");
+        EXPECT_EQ(AfterAKill(), std::pair(100, std::optional<std::string>("no egg")));
+    }
+    EXPECT_EQ(AfterAKill(), std::pair(40, std::optional<std::string>("an egg")));
+    EXPECT_EQ(Files::Read(mFile), "an egg");
+}
+
+TEST_F(SavedTogetherTest, AStartWritesTheFileThatTheLastDidNotLiveToWrite) {
+    // In the file's place a folder, which takes the settings but not the file.
+    fs::create_directories(mFile);
+    {
+        const SaveFiles::Together oneFrame;
+        Settings::SetInt("Coin", 40);
+        Settings::Save();
+        SaveFiles::Write(mFile, "an egg");
+    }
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    const fs::path killed = fs::path(TempFolder()) / "killed";
+    fs::copy(App::DataFolder(), killed, fs::copy_options::recursive);
+    fs::remove(killed / mFile.filename());
+
+    const auto start = [&] {
+        Settings::Open(killed / mDatabase.filename());
+        SaveFiles::FinishUnwritten();
+    };
+    start();
+    EXPECT_EQ(Settings::GetInt("Coin"), 40);
+    EXPECT_EQ(Files::Read(killed / mFile.filename()), "an egg");
+    // Once written, the bytes are forgotten, and do not come back over a later save.
+    Files::Write(killed / mFile.filename(), "a fairy");
+    start();
+    EXPECT_EQ(Files::Read(killed / mFile.filename()), "a fairy");
+    fs::remove_all(mFile);
+}
+
+TEST_F(SavedTogetherTest, NoFileIsWrittenOutsideTheFolderOfTheSettings) {
+    Settings::Close();
+    const fs::path outside = fs::path(TempFolder()) / "outside.txt";
+    SettingsDatabase database(mDatabase);
+    const UnwrittenFiles planted = {
+        {"../outside.txt", "x"}, {outside.string(), "x"}, {"a/../../outside.txt", "x"}, {"", "x"}, {".", "x"}};
+    database.Write({.keys = {}, .values = {}, .unwritten = planted, .written = {}});
+
+    Settings::Open(mDatabase);
+    SaveFiles::FinishUnwritten();
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(planted.size()));
+    Settings::Save();
+    EXPECT_THAT(SettingsDatabase::Peek(mDatabase).files, testing::IsEmpty());
 }

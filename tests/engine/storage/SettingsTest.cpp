@@ -176,7 +176,7 @@ TEST_F(SettingsTest, OnAFullDiskTheSaveIsReadAndLaterWrittenUnasked) {
             EXPECT_FALSE(Settings::Save());
         }
         engine.RunFrame(0);
-        EXPECT_EQ(SettingsDatabase::Peek(file).at("Coin"), SettingValue(105)) << file;
+        EXPECT_EQ(SettingsDatabase::Peek(file).values.at("Coin"), SettingValue(105)) << file;
     }
 }
 

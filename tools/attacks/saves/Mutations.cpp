@@ -94,7 +94,7 @@ std::string SpoilJson(const std::string& text, Spoil spoil, float share, RandomS
 
 void SpoilSettings(const std::filesystem::path& file, Spoil spoil, float share, RandomStream& chance) {
     SettingsDatabase database(file);
-    SettingValues values = database.ReadAll();
+    SettingValues values = database.ReadAll().values;
     SettingKeys keys;
     for (auto& [key, value] : values) {
         if (chance.Value() > share)
@@ -108,7 +108,7 @@ void SpoilSettings(const std::filesystem::path& file, Spoil spoil, float share, 
             value = spoilt.is_string() ? spoilt.get<std::string>() : spoilt.dump();
         keys.insert(key);
     }
-    database.Write(keys, values);
+    database.Write({.keys = keys, .values = values, .unwritten = {}, .written = {}});
 }
 
 // After the signature, each chunk is a length, a type, that many bytes, and the checksum of type and bytes.

@@ -16,7 +16,7 @@ constexpr std::size_t kLongestValueTold = 40;
 constexpr std::string_view kTimePlayed = "_zelk_total_online_time_";
 
 // From a copy, since opening a database also repairs it.
-SettingValues ReadSettings(const fs::path& folder) {
+SettingsDatabase::Contents ReadSettings(const fs::path& folder) {
     const TemporaryFolder copy;
     for (const std::string name : {Saves::kSettings, "settings.db-wal"})
         if (fs::exists(folder / name))
@@ -45,14 +45,17 @@ std::set<std::string> FilesIn(const fs::path& folder, std::string_view text) {
 
 Saves Saves::In(const fs::path& folder) {
     Saves saves;
-    for (const std::string& name : FilesIn(folder)) {
-        if (!name.ends_with(".txt") && !name.ends_with(".png"))
-            continue;
-        const std::string& bytes = saves.values[name] = Files::Read(folder / name).value();
+    const SettingsDatabase::Contents settings = ReadSettings(folder);
+    for (const std::string& name : FilesIn(folder))
+        if (name.ends_with(".txt") || name.ends_with(".png"))
+            saves.values[name] = Files::Read(folder / name).value();
+    // The start writes these first.
+    for (const auto& [name, bytes] : settings.files)
+        saves.values[name] = bytes;
+    for (const auto& [name, bytes] : saves.values)
         if (name.ends_with(".txt") ? !ParseJson(bytes) : !Png::Decode(bytes))
             throw Failure("{} is not whole", name);
-    }
-    for (const auto& [key, value] : ReadSettings(folder))
+    for (const auto& [key, value] : settings.values)
         if (key != kTimePlayed)
             saves.values[fmt::format("{}/{}", kSettings, key)] =
                 std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
