@@ -33,7 +33,7 @@ void EggNestScene::OnClickSpawnEgg() {
         return NotEnoughTipDialog::OfferCoins("@4022");
 
     (*nest)->DropEgg(DrawEggType());
-    // The egg is saved before it is paid for, so that a crash in between costs the player nothing.
+    // The egg and its price reach the disk together, when the frame ends.
     WriteEggNestJson();
     GlobalDefinition::ReduceCoin(mSpawnEggCoinPriceCount, "egg");
     PointAtFirstEgg();
