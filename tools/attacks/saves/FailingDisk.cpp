@@ -73,9 +73,24 @@ void PlayThrough(const Case& trial, const fs::path& folder) {
     sitting.Quit();
 }
 
+// A sync that fails may take back what was written before it, so a disk that stays full may keep the saves from
+// before the last change as well.
+void ExpectSavesOf(const History& history, int step, const fs::path& folder) {
+    const Saves found = Saves::In(folder);
+    const Saves& expected = history.saves.at(step);
+    int before = step;
+    while (before > 0 && history.saves.at(before) == expected)
+        --before;
+    if (found != history.saves.at(before))
+        found.Expect(expected);
+}
+
 void Check(const Case& trial, const fs::path& folder, const std::string& log) {
     const History& history = *trial.history;
-    Saves::In(folder).Expect(history.saves.at(trial.IsForGood() ? trial.firstStep : history.stepsOfPlay));
+    if (trial.IsForGood())
+        ExpectSavesOf(history, trial.firstStep, folder);
+    else
+        Saves::In(folder).Expect(history.saves.at(history.stepsOfPlay));
     for (const char* litter : {".tmp", ".damaged"})
         if (!FilesIn(folder, litter).empty())
             throw Failure("a {} file is left", litter);
