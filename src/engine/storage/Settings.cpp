@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsDatabase.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -61,8 +62,9 @@ std::filesystem::path Folder() {
 
 // Only a plain path below the folder, so that a database from elsewhere cannot have a file written anywhere else.
 bool IsBelowFolder(const std::filesystem::path& relative) {
+    const auto isControl = [](unsigned char letter) { return letter < ' '; };
     return !relative.empty() && relative.is_relative() && relative == relative.lexically_normal() &&
-           *relative.begin() != ".." && relative != ".";
+           *relative.begin() != ".." && relative != "." && std::ranges::none_of(relative.native(), isControl);
 }
 
 void TakeContents(SettingsDatabase::Contents contents) {

@@ -123,8 +123,12 @@ TEST_F(SavedTogetherTest, NoFileIsWrittenOutsideTheFolderOfTheSettings) {
     Settings::Close();
     const fs::path outside = fs::path(TempFolder()) / "outside.txt";
     SettingsDatabase database(mDatabase);
-    const UnwrittenFiles planted = {
-        {"../outside.txt", "x"}, {outside.string(), "x"}, {"a/../../outside.txt", "x"}, {"", "x"}, {".", "x"}};
+    const UnwrittenFiles planted = {{"../outside.txt", "x"},
+                                    {outside.string(), "x"},
+                                    {"a/../../outside.txt", "x"},
+                                    {"", "x"},
+                                    {".", "x"},
+                                    {std::string("outside.txt\0", 12), "x"}};
     database.Write({.keys = {}, .values = {}, .unwritten = planted, .written = {}});
 
     Settings::Open(mDatabase);

@@ -17,6 +17,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/SettingsDatabase.h"
 #include "framework/utils/GameUtils.h"
 #include "support/LoopbackServer.h"
 
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kShareOfValues = 0.15f;
-// The one scene that reads and writes no file.
+// The one scene that writes no file. It reads only her outfit.
 constexpr const char* kBakery = "DessertScene";
 
 // A batch of mutants shares one process and one data folder.
@@ -112,9 +113,11 @@ void AwaitReplies(Engine& engine) {
 }
 
 // Without a window, which makes a start cheap enough for every mutant to have its own.
-void StartAndAsk(const Batch& batch, const std::function<void(Engine&)>& use) {
+void StartAndAsk(const Batch& batch, const std::function<void(Engine&)>& use, const char* alsoAllowed = nullptr) {
     ErrorWatch errors;
     errors.Allow("cloud data parse error");
+    if (alsoAllowed)
+        errors.Allow(alsoAllowed);
     {
         Engine engine;
         StartGame({.dataFolder = batch.folder, .firstScene = kBakery});
@@ -171,6 +174,39 @@ void FuzzPromos(const Batch& batch) {
     });
 }
 
+// Bytes that a killed game left for its files in the settings, under the names of its saves and some hostile ones.
+void FuzzUnwrittenFiles(const Batch& batch) {
+    const std::string saves[] = {"CharacterData/character.txt", "Flower.txt", "EggNest.txt", "Adventure.txt"};
+    const fs::path outside = batch.folder.parent_path() / "outside.txt";
+    const std::string hostile[] = {
+        "../outside.txt", outside.string(), "Flower.txt/../../outside.txt", std::string("Flower.txt\0", 11), "", "."};
+    std::map<std::string, std::string> sounds;
+    for (const std::string& save : saves)
+        sounds[save] = Files::Read(batch.folder / save).value();
+
+    batch.ForEachMutant([&] {
+        UnwrittenFiles planted;
+        for (const auto& [save, sound] : sounds)
+            if (batch.chance.Bits() % 2 == 0)
+                planted[save] = batch.MutantOf(sound);
+        planted[AnyOf(hostile, batch.chance)] = "{}";
+        SettingsDatabase(batch.folder / Saves::kSettings)
+            .Write({.keys = {}, .values = {}, .unwritten = planted, .written = {}});
+
+        // The bakery shows her, so her outfit is read.
+        StartAndAsk(
+            batch, [](Engine&) {}, "Character Json");
+        if (std::error_code ignored; fs::exists(outside, ignored))
+            throw Failure("a file was written outside the data folder");
+        if (!SettingsDatabase::Peek(batch.folder / Saves::kSettings).files.empty())
+            throw Failure("bytes for a file outlived the start");
+        for (const auto& [save, bytes] : planted)
+            if (sounds.contains(save) && Files::Read(batch.folder / save) != bytes &&
+                FilesIn(batch.folder, save + ".damaged").empty())
+                throw Failure("{} was neither written nor set aside", save);
+    });
+}
+
 struct Target {
     const char* name;
     int batchSize;
@@ -191,6 +227,7 @@ void AttackWithFuzzer(Round& round) {
                               {"the painting", 50, FuzzPainting},
                               {"the settings' file", 100, FuzzSettingsFile},
                               {"the settings' values", 1, FuzzSettingsValues},
+                              {"the files' unwritten bytes", 20, FuzzUnwrittenFiles},
                               {"the app server's reply", 20, FuzzConfiguration},
                               {"the promo server's replies", 20, FuzzPromos}};
     for (int trial = 0; round.GoesOn(trial); ++trial) {
