@@ -57,7 +57,7 @@ int TurnTableUIPanel::GetTurnTableRound() const {
 }
 
 void TurnTableUIPanel::AddTurnTableRound() {
-    StoreInt(kRoundKeyPrefix + mTurnTableTag, GetTurnTableRound() + 1);
+    StoreInt(kRoundKeyPrefix + mTurnTableTag, SaturatedSum(GetTurnTableRound(), 1));
 }
 
 void TurnTableUIPanel::FillSlots(const std::string& prizeKeys) {

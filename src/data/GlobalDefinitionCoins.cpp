@@ -10,8 +10,6 @@
 #include "framework/utils/ZelkUtils.h"
 #include "hub/common/TokenBox.h"
 
-#include <limits>
-
 using namespace GameFramework;
 
 namespace {
@@ -25,12 +23,6 @@ constexpr int kMillion = 1'000'000;
 constexpr const char* kCoinSound = "2003";
 constexpr float kCoinSoundDelays[] = {0, 0.2f, 0.4f};
 constexpr float kFlightSeconds = 2;
-
-// A fortune must not wrap round into a debt.
-int Saturated(std::int64_t balance) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(balance, Limits::min(), Limits::max()));
-}
 
 std::string TenthsText(std::int64_t tenths, char unit) {
     if (tenths % 10 == 0)
@@ -50,12 +42,12 @@ void GlobalDefinition::SetCoin(int balance) {
 }
 
 void GlobalDefinition::AddCoin(int count, const std::string& type) {
-    SetCoin(Saturated(std::int64_t{Coin()} + count));
+    SetCoin(SaturatedSum(Coin(), count));
     StatisticTrackHelper::TrackGetCoins(kCoinType, type, count, Coin());
 }
 
 void GlobalDefinition::ReduceCoin(int count, const std::string& type) {
-    SetCoin(Saturated(std::int64_t{Coin()} - count));
+    SetCoin(SaturatedSum(Coin(), -std::int64_t{count}));
     StatisticTrackHelper::TrackCostCoins(kCoinType, type, count, Coin());
 }
 

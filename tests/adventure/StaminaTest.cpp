@@ -4,6 +4,8 @@
 #include "engine/resources/Resources.h"
 #include "hub/common/NotEnoughTipDialog.h"
 
+#include <climits>
+
 namespace {
 
 class StaminaTest : public AdventureTest {
@@ -79,6 +81,12 @@ TEST_F(StaminaTest, ARollDoesNotRestartTheCountdownAndFullStaminaEndsIt) {
     EXPECT_EQ(Power(), AdventureUIPanel::PowerDefault());
     EXPECT_EQ(TextOf("PowerExplain"), GlobalDefinition::GetText("@4052"));
     EXPECT_EQ(Settings::GetString("__power_growup_time__"), "0");
+}
+
+TEST_F(StaminaTest, AnAbsurdStockOfStaminaDoesNotWrapRoundIntoADebt) {
+    EnterWith(INT_MAX - 1);
+    TapAndWait("PowerAdd");
+    EXPECT_EQ(Power(), INT_MAX);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void AdventureUIPanel::SetPowerNumer(int power) {
 }
 
 void AdventureUIPanel::AddPower(int amount) {
-    SetPowerNumer(sPowerNumer() + amount);
+    SetPowerNumer(SaturatedSum(sPowerNumer(), amount));
     if (const auto panel = UIPanelManager::Instance().GetLoadedUI("AdventureUIPanel").As<AdventureUIPanel>()) {
         panel->RefreshPowerNumer();
         panel->RefreshDice();
