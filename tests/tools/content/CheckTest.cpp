@@ -171,3 +171,12 @@ TEST_F(CheckTest, WhatTheCodeNamesMustBeThere) {
 }
 
 } // namespace
+
+TEST_F(CheckTest, APieceIsSoldAsItsOwnItem) {
+    const auto piece = [](const std::string& key, const std::string& item) {
+        return key + "|Hat||||||||||||||" + item + "|||\n";
+    };
+    PutRows("ItemTemplate", "sold||5||||");
+    PutRows("DressUpTemplate", piece("free", "") + piece("sold", "sold") + piece("copied", "sold"));
+    EXPECT_THAT(RunCheck(), ElementsAre(IsProblem("DressUpTemplate.tsv:4", "\"copied\" is sold as \"sold\"")));
+}

@@ -2,6 +2,7 @@
 #include "content/check/Checks.h"
 #include "data/tables/AdventureTables.h"
 #include "data/tables/DailyTables.h"
+#include "data/tables/DressUpTables.h"
 #include "data/tables/EggNestTables.h"
 
 namespace Content {
@@ -59,9 +60,21 @@ bool IsEarnedElsewhere(const ItemTemplate& item) {
     return !isForAdverts && item.Coin <= 0 && !item.TriggerEvent.empty();
 }
 
+// A row copied from another piece keeps that piece's item unless it is changed, and the two would then be sold,
+// priced and unlocked as one.
+void CheckPiecesAreSoldAlone(Check& check) {
+    for (const SheetRow& row : check.RowsOf(DressUpTemplate::kName)) {
+        const std::string& item = check.CellOf(DressUpTemplate::kName, row, "ItemTemplate");
+        if (!item.empty() && item != row.Key())
+            check.problems.Add(row.place, "the piece \"{}\" is sold as \"{}\": its item is its own key, or none",
+                               row.Key(), item);
+    }
+}
+
 } // namespace
 
 void CheckUnlocks(Check& check) {
+    CheckPiecesAreSoldAlone(check);
     const Gifts gifts;
     for (const SheetRow& row : check.RowsOf(ItemTemplate::kName)) {
         const Row<ItemTemplate> item = ItemTemplate::Tem(row.Key());

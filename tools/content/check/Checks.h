@@ -15,7 +15,7 @@ void CheckTableCells(Check& check);
 void CheckTableNames(Check& check);
 // Every text is there in every language, with the same placeholders, in characters that the fonts have.
 void CheckTexts(Check& check);
-// An item that is to be earned elsewhere is given by something.
+// An item that is to be earned elsewhere is given by something, and a piece is sold as its own item.
 void CheckUnlocks(Check& check);
 // Every dice list stays on its map, is caught in no loop of steps, and lands on all of its awards.
 void CheckAdventure(Check& check);
