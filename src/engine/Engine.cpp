@@ -37,10 +37,11 @@ Engine::Engine() {
 
 Engine::~Engine() {
     {
+        // What the quit and the last destructions save reaches the disk as one.
         const SaveFiles::Together atQuit;
         World::TellQuit();
+        World::DestroyEverything();
     }
-    World::DestroyEverything();
     SaveFiles::Close();
     Settings::Close();
     Scheduler::Clear();
@@ -52,8 +53,17 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(double seconds, bool shouldDraw) {
-    // Whatever a frame saves reaches the disk as one, at its end.
-    const SaveFiles::Together together;
+    {
+        // Whatever a frame saves reaches the disk as one, at its end.
+        const SaveFiles::Together together;
+        RunFrameWork(seconds, shouldDraw);
+    }
+    // Only now, so that no file that this frame wrote can reach the disk before the settings that go with it.
+    if (Time::Real() >= sNextSaveRetry)
+        RetryFailedSaves();
+}
+
+void Engine::RunFrameWork(double seconds, bool shouldDraw) {
     Time::Advance(seconds);
     Scenes::ContinueLoading();
     WebRequest::PollAll();
@@ -76,8 +86,6 @@ void Engine::RunFrame(double seconds, bool shouldDraw) {
     Scheduler::ContinueRoutines(Wait::Moment::AfterDrawing);
     World::DestroyPending();
     World::FreeDestroyed();
-    if (Time::Real() >= sNextSaveRetry)
-        RetryFailedSaves();
 }
 
 void Engine::RunFixedSteps() {
@@ -92,6 +100,7 @@ void Engine::RunFixedSteps() {
 void Engine::SetFocus(bool hasFocus) {
     if (std::exchange(mHasFocus, hasFocus) == hasFocus)
         return;
+    const SaveFiles::Together together;
     World::TellFocus(hasFocus);
     if (hasFocus)
         return;
@@ -102,6 +111,7 @@ void Engine::SetFocus(bool hasFocus) {
 void Engine::SetPaused(bool isPaused) {
     if (std::exchange(mIsPaused, isPaused) == isPaused)
         return;
+    const SaveFiles::Together together;
     World::TellPause(isPaused);
     if (isPaused)
         Settings::Save();

@@ -15,6 +15,7 @@ public:
     void SetPaused(bool isPaused);
 
 private:
+    void RunFrameWork(double seconds, bool shouldDraw);
     void RunFixedSteps();
 
     double mFixedTime = 0;

@@ -19,6 +19,8 @@ struct Held {
 
 std::map<fs::path, Held> sHeld;
 int sTogetherDepth = 0;
+// A file that keeps failing is left to the retry, and not tried at the end of every frame.
+bool sIsWriteDue = false;
 
 void WriteHeld() {
     bool hasWritten = false;
@@ -48,7 +50,7 @@ SaveFiles::Together::~Together() {
     // The files wait for the settings that they go with, or a kill could leave one without the other.
     if (--sTogetherDepth == 0)
         Guarded([] {
-            if (Settings::LetGoOfSaves())
+            if (Settings::LetGoOfSaves() && std::exchange(sIsWriteDue, false))
                 WriteHeld();
         });
 }
@@ -73,8 +75,10 @@ std::optional<std::string> SaveFiles::Read(const fs::path& file) {
 bool SaveFiles::Write(const fs::path& file, std::string_view bytes) {
     Settings::AddUnwrittenFile(file, bytes);
     sHeld.insert_or_assign(file, Held{.bytes = std::string(bytes)});
-    if (sTogetherDepth > 0)
+    if (sTogetherDepth > 0) {
+        sIsWriteDue = true;
         return false;
+    }
     if (Settings::Save())
         WriteHeld();
     return !sHeld.contains(file);
@@ -86,8 +90,9 @@ void SaveFiles::Retry() {
 }
 
 void SaveFiles::Close() {
-    // The settings may never be saved again, so the files are written whatever became of them.
-    Settings::Save();
-    WriteHeld();
+    // A file without the settings that go with it could hand her an egg that she never paid for.
+    if (Settings::Save())
+        WriteHeld();
     sHeld.clear();
+    sIsWriteDue = false;
 }

@@ -31,9 +31,10 @@ public:
     // Answers whether the bytes are on the disk already, which they are not until the end of a Together.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
 
-    // Saves the settings and writes what is held, if an earlier try failed. A failure has been logged once, so
-    // another is not.
+    // Saves the settings if an earlier try failed, and then writes what is held. A failure has been logged once, so
+    // another is not. Never while a Together lives, or a file could go ahead of its settings.
     static void Retry();
-    // Tries a last time, and forgets.
+    // Tries a last time, and forgets. What the settings could not take is lost with them, so that the files never
+    // hold more than the settings paid for.
     static void Close();
 };

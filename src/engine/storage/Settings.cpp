@@ -60,11 +60,14 @@ std::filesystem::path Folder() {
     return sState.file.parent_path();
 }
 
-// Only a plain path below the folder, so that a database from elsewhere cannot have a file written anywhere else.
+// Only a plain path to a file below the folder, and none of the database's own, so that a database from elsewhere
+// cannot have a file written anywhere else or put itself in its own place.
 bool IsBelowFolder(const std::filesystem::path& relative) {
     const auto isControl = [](unsigned char letter) { return letter < ' '; };
     return !relative.empty() && relative.is_relative() && relative == relative.lexically_normal() &&
-           *relative.begin() != ".." && relative != "." && std::ranges::none_of(relative.native(), isControl);
+           relative.has_filename() && *relative.begin() != ".." && relative != "." &&
+           !relative.begin()->string().starts_with(sState.file.filename().string()) &&
+           std::ranges::none_of(relative.native(), isControl);
 }
 
 void TakeContents(SettingsDatabase::Contents contents) {
@@ -154,7 +157,9 @@ bool HasChanges() {
 } // namespace
 
 void Settings::Open(const std::filesystem::path& file) {
+    const bool isHeld = sState.isHeld;
     Close();
+    sState.isHeld = isHeld;
     sState.file = file;
     try {
         Loaded loaded = LoadOrBeginAfresh(file);
@@ -167,6 +172,7 @@ void Settings::Open(const std::filesystem::path& file) {
 }
 
 void Settings::Close() {
+    sState.isHeld = false;
     Save();
     sState = {};
 }
@@ -222,7 +228,8 @@ bool Settings::Save() {
         sState.isSaveWanted = true;
         return true;
     }
-    sState.hasSaveFailed = !sState.file.empty() && HasChanges() && !WriteChanges(/*shouldLog=*/true);
+    // A disk that refuses is reported once, and not at every coin.
+    sState.hasSaveFailed = !sState.file.empty() && HasChanges() && !WriteChanges(/*shouldLog=*/!sState.hasSaveFailed);
     return !sState.hasSaveFailed;
 }
 
@@ -238,7 +245,8 @@ void Settings::HoldSaves() {
 
 bool Settings::LetGoOfSaves() {
     sState.isHeld = false;
-    if (std::exchange(sState.isSaveWanted, false) || !sState.unwrittenFiles.empty())
+    // A save that fails is left to Retry, and not tried again at the end of every frame.
+    if (std::exchange(sState.isSaveWanted, false))
         return Save();
     return !sState.hasSaveFailed;
 }
@@ -251,6 +259,8 @@ bool Settings::AddUnwrittenFile(const std::filesystem::path& file, std::string_v
         return false;
     sState.writtenFiles.erase(relative.string());
     sState.unwrittenFiles.insert_or_assign(relative.string(), std::string(bytes));
+    if (sState.isHeld)
+        sState.isSaveWanted = true;
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/storage/SettingsDatabase.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace fs = std::filesystem;
 
 class SaveFilesTest : public EngineTest {
@@ -91,6 +93,62 @@ TEST_F(SavedTogetherTest, CoinsAndTheFileThatTheyPayForReachTheDiskBothOrNeither
     EXPECT_EQ(Files::Read(mFile), "an egg");
 }
 
+namespace {
+
+// Buys an egg in its next frame's Tick, as a button or a timer would.
+struct EggBuyer : Behaviour {
+    void Tick() override {
+        if (buy)
+            std::exchange(buy, nullptr)();
+    }
+
+    std::function<void()> buy;
+};
+
+using DiskState = std::pair<int, std::optional<std::string>>;
+const DiskState kNoEgg{100, "no egg"}, kEgg{40, "an egg"};
+
+} // namespace
+
+TEST_F(SavedTogetherTest, AFrameSavesAnEggAndItsPriceAtItsEndAlsoWhenItRetries) {
+    // An engine's first frame also retries what failed earlier.
+    for (const int framesBefore : {0, 3}) {
+        Settings::SetInt("Coin", 100);
+        SaveFiles::Write(mFile, "no egg");
+        RunFrames(framesBefore);
+        std::vector<DiskState> seen;
+        Node::Create("Nest")->Add<EggBuyer>()->buy = [&] {
+            Settings::SetInt("Coin", 40);
+            Settings::Save();
+            seen.push_back(AfterAKill());
+            SaveFiles::Write(mFile, "an egg");
+            seen.push_back(AfterAKill());
+        };
+        RunFrames(1);
+        seen.push_back(AfterAKill());
+        EXPECT_THAT(seen, testing::ElementsAre(kNoEgg, kNoEgg, kEgg)) << framesBefore;
+    }
+}
+
+TEST_F(SavedTogetherTest, AnEggThatTheDiskWouldTakeWaitsForThePriceThatItRefuses) {
+    Settings::SetInt("Coin", 100);
+    SaveFiles::Write(mFile, "no egg");
+    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
+        Settings::SetInt("Coin", 40);
+        Settings::Save();
+        SaveFiles::Write(mFile, "an egg");
+    };
+    {
+        // Too full for the settings, though not for so short a file.
+        const FullDisk fullDisk;
+        RunSeconds(6);
+    }
+    EXPECT_EQ(AfterAKill(), kNoEgg);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    RunSeconds(6);
+    EXPECT_EQ(AfterAKill(), kEgg);
+}
+
 TEST_F(SavedTogetherTest, AStartWritesTheFileThatTheLastDidNotLiveToWrite) {
     // In the file's place a folder, which takes the settings but not the file.
     fs::create_directories(mFile);
@@ -128,7 +186,10 @@ TEST_F(SavedTogetherTest, NoFileIsWrittenOutsideTheFolderOfTheSettings) {
                                     {"a/../../outside.txt", "x"},
                                     {"", "x"},
                                     {".", "x"},
-                                    {std::string("outside.txt\0", 12), "x"}};
+                                    {std::string("outside.txt\0", 12), "x"},
+                                    {"Flower.txt/", "x"},
+                                    {"settings.db", "x"},
+                                    {"settings.db-wal", "x"}};
     database.Write({.keys = {}, .values = {}, .unwritten = planted, .written = {}});
 
     Settings::Open(mDatabase);

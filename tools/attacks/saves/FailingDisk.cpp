@@ -6,6 +6,8 @@
 #include "attacks/saves/History.h"
 #include "attacks/saves/Round.h"
 
+#include <cstring>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,6 +26,7 @@ struct Case {
 };
 
 constexpr const char* kStruck = "The disk refuses.";
+constexpr const char* kSettingsSyncFailed = "error: Cannot save the settings: disk I/O error";
 
 std::vector<Case> CasesOf(const std::vector<History>& histories) {
     std::vector<Case> cases;
@@ -73,22 +76,29 @@ void PlayThrough(const Case& trial, const fs::path& folder) {
     sitting.Quit();
 }
 
-// A sync that fails may take back what was written before it, so a disk that stays full may keep the saves from
-// before the last change as well.
-void ExpectSavesOf(const History& history, int step, const fs::path& folder) {
+// When the first step to fail is the sync of a settings transaction, SQLite takes that transaction back, and its
+// next try may spoil what the log holds of it. So a disk that stays full may then keep the saves from before it.
+bool FirstFailureWasASettingsSync(const std::string& log) {
+    const std::size_t struck = log.find(kStruck);
+    const std::size_t failure = log.find("error: ", struck);
+    return struck != std::string::npos && failure != std::string::npos &&
+           log.compare(failure, std::strlen(kSettingsSyncFailed), kSettingsSyncFailed) == 0;
+}
+
+void ExpectSavesOf(const History& history, int step, const fs::path& folder, const std::string& log) {
     const Saves found = Saves::In(folder);
     const Saves& expected = history.saves.at(step);
     int before = step;
     while (before > 0 && history.saves.at(before) == expected)
         --before;
-    if (found != history.saves.at(before))
+    if (found != history.saves.at(before) || !FirstFailureWasASettingsSync(log))
         found.Expect(expected);
 }
 
 void Check(const Case& trial, const fs::path& folder, const std::string& log) {
     const History& history = *trial.history;
     if (trial.IsForGood())
-        ExpectSavesOf(history, trial.firstStep, folder);
+        ExpectSavesOf(history, trial.firstStep, folder, log);
     else
         Saves::In(folder).Expect(history.saves.at(history.stepsOfPlay));
     for (const char* litter : {".tmp", ".damaged"})
