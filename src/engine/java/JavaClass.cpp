@@ -38,7 +38,7 @@ JavaClass::JavaClass(std::string name) : mName(std::move(name)) {
     if (!java)
         return;
     const JavaVm::LocalScope scope(*java);
-    if (const jclass found = JavaVm::FindClass(*java, mName))
+    if (jclass found = JavaVm::FindClass(*java, mName))
         mClass.reset(java->NewGlobalRef(found), Release);
     else
         Log::Error("The host's class {} cannot be loaded: {}", mName, JavaVm::TakeException(*java));
@@ -53,7 +53,7 @@ bool JavaClass::Run(const char* method, const Arguments& arguments, std::string_
     JNIEnv& java = *JavaVm::Environment();
     const JavaVm::LocalScope scope(java);
     const auto owner = static_cast<jclass>(mClass.get());
-    const jmethodID id = java.GetStaticMethodID(owner, method, Signature(arguments, resultType).c_str());
+    jmethodID id = java.GetStaticMethodID(owner, method, Signature(arguments, resultType).c_str());
     std::vector<jvalue> values;
     for (const Value& argument : arguments)
         values.push_back(std::visit(ToJavaValue{java}, argument));
@@ -79,7 +79,7 @@ bool JavaClass::AskBool(const char* method, const Arguments& arguments) const {
 std::string JavaClass::AskText(const char* method, const Arguments& arguments) const {
     std::string answer;
     Run(method, arguments, kTextType, [&answer](JNIEnv& java, auto... call) {
-        const jobject text = java.CallStaticObjectMethodA(call...);
+        jobject text = java.CallStaticObjectMethodA(call...);
         if (!java.ExceptionCheck())
             answer = JavaVm::FromJava(java, static_cast<jstring>(text));
     });

@@ -50,7 +50,7 @@ void JavaMessages::ListenTo(const std::string& className) {
     char name[] = "send";
     char signature[] = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
     const JNINativeMethod method{name, signature, reinterpret_cast<void*>(&Send)};
-    const jclass owner = JavaVm::FindClass(*java, className);
+    jclass owner = JavaVm::FindClass(*java, className);
     if (!owner || java->RegisterNatives(owner, &method, 1) != JNI_OK)
         Log::Error("The host cannot send messages through {}: {}", className, JavaVm::TakeException(*java));
 }

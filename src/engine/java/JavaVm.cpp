@@ -69,12 +69,12 @@ jclass JavaVm::FindClass(JNIEnv& java, std::string name) {
 }
 
 std::string JavaVm::TakeException(JNIEnv& java) {
-    const jthrowable exception = java.ExceptionOccurred();
+    jthrowable exception = java.ExceptionOccurred();
     java.ExceptionClear();
     if (!exception)
         return "no reason was given";
-    const jmethodID toString = java.GetMethodID(java.GetObjectClass(exception), "toString", "()Ljava/lang/String;");
-    const jobject description = toString ? java.CallObjectMethod(exception, toString) : nullptr;
+    jmethodID toString = java.GetMethodID(java.GetObjectClass(exception), "toString", "()Ljava/lang/String;");
+    jobject description = toString ? java.CallObjectMethod(exception, toString) : nullptr;
     if (!java.ExceptionCheck())
         return FromJava(java, static_cast<jstring>(description));
     java.ExceptionClear();

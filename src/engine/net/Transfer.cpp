@@ -2,6 +2,8 @@
 
 #include "engine/net/WebRequest.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace {
@@ -62,7 +64,7 @@ void Transfer::PreferCertificateFolder() {
 
 bool Transfer::SetMessage() {
     for (const auto& [name, value] : mRequest.mHeaders)
-        mHeaders = mCurl.listAppend(mHeaders, (name + ": " + value).c_str());
+        mHeaders = mCurl.listAppend(mHeaders, fmt::format("{}: {}", name, value).c_str());
     if (const std::optional<std::string>& body = mRequest.mBody) {
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
         Set(CURLOPT_POSTFIELDS, body->data());

@@ -107,5 +107,5 @@ void Resources::UnmountAll() {
 }
 
 std::shared_ptr<TextResource> TextResource::Load(const ResourceFile& file) {
-    return std::make_shared<TextResource>(file.ReadAll());
+    return std::make_shared<TextResource>(TextResource{file.ReadAll()});
 }
