@@ -11,7 +11,6 @@
 #include "data/navigation/GameScenes.h"
 #include "data/storage/Stored.h"
 #include "engine/storage/Settings.h"
-#include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/utils/ZelkUtils.h"
 #include "hub/common/TokenBox.h"
@@ -57,8 +56,7 @@ void AdventureScene::OnFirstFrame() {
     ccCharacterUi_CharacterUi->WearSavedOutfit();
     ccCharacterUi_CharacterUi->SetDressUpTypeEnable({DressUpType::Bg}, false);
 
-    EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    GameScenes::PlayThemeMusic();
+    GameScenes::Arrive();
     mGameStartTime = Time::Real();
     TrackProcess("start");
     GuideSystem::Instance().CheckGuideStep("AdventureDice");

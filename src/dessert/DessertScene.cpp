@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/utils/ZelkUtils.h"
 #include "hub/common/TokenBox.h"
@@ -39,8 +38,7 @@ void DessertScene::OnFirstFrame() {
     ccCharacterUi_CharacterUi->SetDressUpTypeEnable({DressUpType::Bg}, false);
     WaggleCake(CreateCake(), kSwingSeconds);
 
-    EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    GameScenes::PlayThemeMusic();
+    GameScenes::Arrive();
     mGameStartTime = Time::Real();
 }
 

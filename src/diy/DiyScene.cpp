@@ -8,7 +8,6 @@
 #include "data/navigation/GameScenes.h"
 #include "diy/DiyPicture.h"
 #include "engine/storage/Settings.h"
-#include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ZelkUtils.h"
@@ -62,8 +61,7 @@ void DiyScene::OnCreated() {
     ShowPanels();
     SetUpBrushSizes();
     HideNextButton();
-    EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    GameScenes::PlayThemeMusic();
+    GameScenes::Arrive();
     mGameStartTime = Time::Real();
 }
 

@@ -10,7 +10,6 @@
 #include "eggnest/panels/EggNestMenuUI.h"
 #include "eggnest/panels/UnlockMaxLevelFairyFly.h"
 #include "engine/resources/Attributes.h"
-#include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/utils/ZelkUtils.h"
 #include "hub/common/TokenBox.h"
@@ -55,8 +54,7 @@ void EggNestScene::OnFirstFrame() {
     }
     RefreshSpawnEggBtn();
 
-    EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    GameScenes::PlayThemeMusic();
+    GameScenes::Arrive();
     mGameStartTime = Time::Real();
     TrackProcess("start");
     RestartFingerTip();

@@ -82,9 +82,8 @@ void DressUpScene::Init() {
     ccEventMask_UiEvent->onClick = {this, [this](PointerEvent&) { RaisePanel(); }};
     EventManager::Instance().AddEvent(kUnlockEvent, {this, &DressUpScene::RefreshDressUpData});
 
-    EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
+    GameScenes::Arrive();
     CallAfter(kStartDelay, {this, &DressUpScene::OnStartDressUp});
-    GameScenes::PlayThemeMusic();
     mMenuUI->ShowMoreGame();
     GlobalDefinition::MainSceneToGameType = kFromWardrobe;
     OfferShop();

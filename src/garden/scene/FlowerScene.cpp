@@ -7,7 +7,6 @@
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/guide/GuideSystem.h"
 #include "data/navigation/GameScenes.h"
-#include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ZelkUtils.h"
@@ -59,8 +58,7 @@ void FlowerScene::OnFirstFrame() {
         QueueStoredFlowers();
         LoadDecorations();
     });
-    EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    GameScenes::PlayThemeMusic();
+    GameScenes::Arrive();
     mGameStartTime = Time::Real();
     GuideSystem::Instance().CheckGuideStep("FlowerDecoration001");
 }

@@ -12,7 +12,6 @@
 #include "engine/render/canvas/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/scenes/SceneSystem.h"
 #include "framework/sound/SampleSound2D.h"
@@ -58,8 +57,7 @@ void MainScene::OnFirstFrame() {
         CentreLandscape();
     }
 
-    EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
-    GameScenes::PlayThemeMusic();
+    GameScenes::Arrive();
     AdsManager::ShowBanner();
     BeginThinkBubble();
     WearPaintedDress();
