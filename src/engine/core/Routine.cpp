@@ -15,15 +15,8 @@ Wait Wait::Seconds(float gameSeconds) {
     return wait;
 }
 
-Wait Wait::RealSeconds(float seconds) {
-    Wait wait = NextFrame();
-    wait.mRealTime = Time::Real() + seconds;
-    return wait;
-}
-
 bool Wait::IsOver(Moment moment) const {
-    return moment == mMoment && Time::Frame() >= mFirstFrame && Time::HasReached(Time::Now(), mGameTime) &&
-           Time::HasReached(Time::Real(), mRealTime);
+    return moment == mMoment && Time::Frame() >= mFirstFrame && Time::HasReached(Time::Now(), mGameTime);
 }
 
 Routine::~Routine() {

@@ -13,7 +13,6 @@ public:
     static Wait NextFrame() { return Seconds(0); }
     static Wait EndOfFrame();
     static Wait Seconds(float gameSeconds);
-    static Wait RealSeconds(float seconds);
 
     bool IsOver(Moment moment) const;
 
@@ -21,7 +20,6 @@ private:
     Moment mMoment = Moment::AfterTicks;
     std::uint64_t mFirstFrame = 0;
     double mGameTime = 0;
-    double mRealTime = 0;
 };
 
 // A function that runs in steps over several frames. It may await a Wait or another routine, and it is started with

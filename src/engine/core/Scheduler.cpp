@@ -37,12 +37,6 @@ void Scheduler::Cancel(const Object& owner, const Callback& call) {
             entry->End();
 }
 
-void Scheduler::CancelAll(const Object& owner) {
-    for (const auto& entry : sCalls)
-        if (entry->owner == owner.Id())
-            entry->End();
-}
-
 bool Scheduler::IsPending(const Object& owner, const Callback& call) {
     return std::ranges::any_of(sCalls,
                                [&](const auto& entry) { return entry->owner == owner.Id() && entry->call == call; });

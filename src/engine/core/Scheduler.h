@@ -24,7 +24,6 @@ public:
     // Calls after a delay of game time, and again at every interval if that is above zero.
     static void Call(const Object& owner, float delay, float interval, Callback call);
     static void Cancel(const Object& owner, const Callback& call);
-    static void CancelAll(const Object& owner);
     static bool IsPending(const Object& owner, const Callback& call);
 
     // The first step runs at once.

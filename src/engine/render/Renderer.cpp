@@ -31,10 +31,6 @@ Renderer::~Renderer() {
     sParts = nullptr;
 }
 
-bool Renderer::IsAvailable() {
-    return sParts != nullptr;
-}
-
 void Renderer::DrawFrame() {
     if (!sParts)
         return;

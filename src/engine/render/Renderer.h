@@ -18,8 +18,6 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
 
-    static bool IsAvailable();
-
     // Draws all cameras into the window.
     static void DrawFrame();
     // Draws what one camera sees, over a clear background.

@@ -40,7 +40,6 @@ public:
     }
     bool IsCallPending(const Callback& call) const { return Scheduler::IsPending(*this, call); }
     void CancelCall(const Callback& call) { Scheduler::Cancel(*this, call); }
-    void CancelAllCalls() { Scheduler::CancelAll(*this); }
     Ref<RunningRoutine> StartRoutine(Routine routine) { return Scheduler::Start(*this, std::move(routine)); }
     void StopAllRoutines() { Scheduler::StopAll(*this); }
 

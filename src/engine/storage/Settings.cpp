@@ -217,12 +217,6 @@ void Settings::Delete(std::string_view key) {
         sState.unsavedKeys.emplace(key);
 }
 
-void Settings::DeleteAll() {
-    for (const auto& [key, value] : sState.values)
-        sState.unsavedKeys.insert(key);
-    sState.values.clear();
-}
-
 bool Settings::Save() {
     if (sState.isHeld) {
         sState.isSaveWanted = true;

@@ -28,7 +28,6 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void Delete(std::string_view key);
-    static void DeleteAll();
 
     // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again. While
     // saves are held, it only notes that one is wanted.

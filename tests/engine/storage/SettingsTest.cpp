@@ -62,12 +62,6 @@ TEST_F(SettingsTest, DeletingLasts) {
     Restart();
     EXPECT_FALSE(Settings::HasKey("a"));
     EXPECT_TRUE(Settings::HasKey("b"));
-
-    Settings::DeleteAll();
-    Settings::SetInt("c", 3);
-    Restart();
-    EXPECT_FALSE(Settings::HasKey("b"));
-    EXPECT_EQ(Settings::GetInt("c"), 3);
 }
 
 TEST_F(SettingsTest, ACrashKeepsWhatWasSavedAndNothingElse) {

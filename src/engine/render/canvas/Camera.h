@@ -19,17 +19,12 @@ public:
     int Depth() const { return mDepth; }
     void SetDepth(int depth) { mDepth = depth; }
     std::uint32_t LayerMask() const { return mLayerMask; }
-    void SetLayerMask(std::uint32_t mask) { mLayerMask = mask; }
 
     // Half the height of the view, in world units. Unless it is set, the camera shows just the screen's canvas.
     float Size() const;
     void SetSize(float size);
     // Width by height.
     float Aspect() const;
-
-    // A viewport point runs from (0, 0) at the view's lower left corner to (1, 1).
-    Vec2 ViewportToWorld(Vec2 point) { return ViewOf(this).PointAt(point); }
-    Vec2 WorldToViewport(Vec2 point) { return ViewOf(this).FractionOf(point); }
 
     // Draws the view once. The target gets all of its height, and as much of its width as the target's shape holds.
     void RenderInto(RenderTexture& target);

@@ -14,7 +14,6 @@ class Mask : public Behaviour {
 public:
     // Whether the graphic is seen as well.
     bool ShowsGraphic() const { return mShowsGraphic; }
-    void SetShowsGraphic(bool showsGraphic) { mShowsGraphic = showsGraphic; }
 
     void Read(Attributes& in) override;
     DrawRole Role() const final { return DrawRole::Mask; }

@@ -27,7 +27,6 @@ public:
     void SetSortingOrder(std::optional<int> order) { mSortingOrder = order; }
     // Whether the masks above it cut it.
     bool IsMaskable() const { return mIsMaskable; }
-    void SetMaskable(bool isMaskable) { mIsMaskable = isMaskable; }
 
     // May be called several times in a frame, or never. It must leave the tree as it is.
     virtual void Draw(Painter& painter) = 0;

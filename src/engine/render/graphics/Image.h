@@ -18,9 +18,6 @@ public:
     // Gives the node the sprite's own size.
     void SetNativeSize();
 
-    Aspect GetAspect() const { return mAspect; }
-    void SetAspect(Aspect aspect) { mAspect = aspect; }
-
     FillMethod GetFillMethod() const { return mFillMethod; }
     FillOrigin GetFillOrigin() const { return mFillOrigin; }
     void SetFill(FillMethod method, FillOrigin origin, bool isClockwise = true);

@@ -26,8 +26,6 @@ public:
     Painter(VertexStream& stream, const Affine& toPixels, float alpha, const Material* material)
         : mStream(stream), mToPixels(toPixels), mAlpha(alpha), mMaterial(material) {}
 
-    // From the node's space to pixels of the target, for what wants to be sharp.
-    const Affine& ToPixels() const { return mToPixels; }
     float PixelsPerUnit() const { return glm::length(mToPixels.yAxis); }
 
     // What follows adds its light to what lies beneath. Switching costs no draw call.

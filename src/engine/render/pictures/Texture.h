@@ -45,7 +45,6 @@ public:
 
     // Set for a sprite's picture as long as it is unchanged. Graphics then draw it from the picture cache.
     const std::shared_ptr<const StoredPicture>& Stored() const { return mStored; }
-    bool IsOnDevice() const { return static_cast<bool>(mName); }
 
 protected:
     // A texture whose pixels are made on the device.
