@@ -74,7 +74,7 @@ private:
     void OnTrackClick(MoreGameGroup& group);
     Routine Track(const char* api, std::int64_t siteId, std::int64_t adId);
 
-    static inline Ref<MoreGameManager> _Instance;
+    static inline Ref<MoreGameManager> _Instance; // NOLINT(bugprone-reserved-identifier): the name it is known by
 
     bool mHasSetup = false;
     std::int64_t mNextFetchDelay = 2; // seconds

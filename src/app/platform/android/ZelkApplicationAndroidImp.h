@@ -91,8 +91,8 @@ private:
     JavaClass mJavaClassAppActivity;
     Callback _lastCompleteInterstitialAdCallback;
     // How long the reward may still take once the rewarded advert is hidden, in seconds.
-    float _DelayCompleted = 0;
+    float _DelayCompleted = 0; // NOLINT(bugprone-reserved-identifier): the name that the platform layer is known by
     RewardHandler _lastCompleteIncentivizedADCallback;
     Channel mChannel = Channel::none;
-    ResultHandler _WithdrawCallback;
+    ResultHandler _WithdrawCallback; // NOLINT(bugprone-reserved-identifier): likewise
 };
