@@ -111,8 +111,12 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area
     vertex[2] = {corner + across + up, uv.max, tint};
     vertex[3] = {corner + up, {uv.min.x, uv.max.y}, tint};
     std::uint32_t* index = mStream.AddIndices(6);
-    for (const std::uint32_t offset : {0, 1, 2, 0, 2, 3})
-        *index++ = first + offset;
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
 }
 
 // A premultiplied colour without alpha hides nothing of what lies beneath, and so is added to it.
