@@ -17,7 +17,8 @@ struct Pixel {
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
-    // Every quad's tint comes through here, so it has no branches. What is no number becomes 0.
+    // Every quad's tint comes through here, and min and max make fewer instructions of it than a test of each bound.
+    // What is no number becomes 0.
     static std::uint8_t ToByte(float channel) {
         return static_cast<std::uint8_t>(std::min(1.0f, std::max(0.0f, channel)) * kFull + 0.5f);
     }
