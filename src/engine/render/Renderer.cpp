@@ -15,7 +15,7 @@ namespace {
 // The software renderer takes tens of megabytes for the triangles of a crowded frame and frees them once it is drawn.
 // The C library would hand what is free at the top of the heap back to the system, and every page of it would fault
 // in afresh in the next frame, which cost a frame of 50,000 images a third of its time. Freed memory stays instead, up
-// to this much; the peak is the same.
+// to this much. The peak does not grow: over a tour of the game it came out lower.
 constexpr int kFreeMemoryKept = 256 << 20;
 
 void KeepFreedMemory() {
