@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cmath>
 #include <optional>
 
 using Vec2 = glm::vec2;
@@ -49,13 +50,25 @@ struct Affine {
     Vec2 yAxis{0, 1};
     Vec2 origin{0};
 
-    // Scales, then turns, then moves.
-    static Affine From(Vec2 position, float degrees, Vec2 scale);
+    // Scales, then turns, then moves. This and Bounds are worked out for every node drawn, and so are inlined.
+    static Affine From(Vec2 position, float degrees, Vec2 scale) {
+        if (degrees == 0)
+            return {{scale.x, 0}, {0, scale.y}, position};
+        const float radians = glm::radians(degrees);
+        const float sine = std::sin(radians);
+        const float cosine = std::cos(radians);
+        return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
+    }
 
     Vec2 Direction(Vec2 direction) const { return xAxis * direction.x + yAxis * direction.y; }
     Vec2 Point(Vec2 point) const { return Direction(point) + origin; }
     // The smallest upright rectangle around the mapped one.
-    Rect Bounds(const Rect& rect) const;
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 half = rect.Size() * 0.5f;
+        const Vec2 reach = glm::abs(xAxis * half.x) + glm::abs(yAxis * half.y);
+        const Vec2 centre = Point(rect.Centre());
+        return {centre - reach, centre + reach};
+    }
     // None when the plane is squashed flat, as it is at a scale of zero.
     std::optional<Affine> Inverse() const;
 

@@ -6,6 +6,26 @@
 #include "engine/render/device/Composer.h"
 #include "engine/render/device/Device.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The software renderer takes tens of megabytes for the triangles of a crowded frame and frees them once it is drawn.
+// The C library would hand what is free at the top of the heap back to the system, and every page of it would fault
+// in afresh in the next frame, which cost a frame of 50,000 images a third of its time. Freed memory stays instead, up
+// to this much. The peak does not grow: over a tour of the game it came out lower.
+constexpr int kFreeMemoryKept = 256 << 20;
+
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept);
+#endif
+}
+
+} // namespace
+
 // Kept from frame to frame, so that drawing allocates nothing.
 struct Renderer::Parts {
     Device device;
@@ -24,6 +44,7 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer() : mParts(std::make_unique<Parts>()) {
+    KeepFreedMemory();
     sParts = mParts.get();
 }
 

@@ -9,9 +9,10 @@
 
 namespace {
 
-bool IsBehind(const DrawItem& a, const DrawItem& b) {
+// A lambda and not a function, so that the check of every frame's order is inlined.
+constexpr auto IsBehind = [](const DrawItem& a, const DrawItem& b) {
     return std::tie(a.cameraDepth, a.sortingOrder, a.treeOrder) < std::tie(b.cameraDepth, b.sortingOrder, b.treeOrder);
-}
+};
 
 bool Sees(Ref<Camera> camera, const Node& node) {
     return (camera ? camera->LayerMask() : Camera::kAllVisibleLayers) >> node.GetLayer() & 1;

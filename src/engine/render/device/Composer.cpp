@@ -17,6 +17,7 @@ void Composer::Compose(const DrawList& list, const Rect& viewport, VertexStream&
     mUnmasked = {{viewport}};
     mPlacedMasks.assign(list.Masks().size(), std::nullopt);
     mMaskInStencil = DrawMask::kNone;
+    mClipInForce = nullptr;
     LookThrough(nullptr);
     for (const DrawItem& item : list.Items())
         Guarded([&] { Draw(item); });
@@ -30,9 +31,7 @@ void Composer::LookThrough(Ref<Camera> camera) {
 }
 
 // Worked out when its first item is drawn, whose camera is the mask's too.
-const Composer::PlacedMask& Composer::Placed(int mask) {
-    if (mask == DrawMask::kNone)
-        return mUnmasked;
+const Composer::PlacedMask& Composer::PlacedInside(int mask) {
     if (mPlacedMasks[mask])
         return *mPlacedMasks[mask];
 
@@ -63,7 +62,10 @@ void Composer::Draw(const DrawItem& item) {
     // What is not masked does not look at the stencil buffer, which can then stay as it is.
     if (mask.stencilMask != DrawMask::kNone)
         SwitchStencilTo(mask.stencilMask);
-    mStream->SetClip(mask.inside);
+    if (mClipInForce != &mask.inside) {
+        mClipInForce = &mask.inside;
+        mStream->SetClip(mask.inside);
+    }
     Painter painter(*mStream, toPixels, item.alpha, graphic.GetMaterial().get());
     graphic.Draw(painter);
 }
@@ -84,6 +86,7 @@ void Composer::EnterMask(int mask) {
     const DrawMask& source = mList->Masks()[mask];
     const Clip& inside = Placed(mask).inside;
     mMaskInStencil = mask;
+    mClipInForce = nullptr;
     mStream->SetClip({inside.scissor, inside.maskDepth - 1, Clip::Action::EnterMask});
     Painter painter(*mStream, mWorldToPixels * source.node->LocalToWorld(), 1, nullptr);
     if (source.shape)
@@ -95,6 +98,7 @@ void Composer::EnterMask(int mask) {
 void Composer::LeaveMask(int mask) {
     const Clip& inside = Placed(mask).inside;
     mMaskInStencil = StencilMaskAround(mask);
+    mClipInForce = nullptr;
     mStream->SetClip({inside.scissor, inside.maskDepth, Clip::Action::LeaveMask});
     Painter(*mStream, {}, 1, nullptr).FillRect(inside.scissor, Color::White());
 }

@@ -18,7 +18,8 @@ private:
     };
 
     void LookThrough(Ref<Camera> camera);
-    const PlacedMask& Placed(int mask);
+    const PlacedMask& Placed(int mask) { return mask == DrawMask::kNone ? mUnmasked : PlacedInside(mask); }
+    const PlacedMask& PlacedInside(int mask);
     void Draw(const DrawItem& item);
     void SwitchStencilTo(int mask);
     int StencilMaskAround(int mask) { return Placed(mList->Masks()[mask].outer).stencilMask; }
@@ -32,4 +33,6 @@ private:
     PlacedMask mUnmasked;
     std::vector<std::optional<PlacedMask>> mPlacedMasks;
     int mMaskInStencil = DrawMask::kNone;
+    // What the stream clips to now, when a drawn item has set it: most items share it with the one before.
+    const Clip* mClipInForce = nullptr;
 };

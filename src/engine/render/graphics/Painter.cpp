@@ -32,6 +32,12 @@ float AreaBetween(Vec2 a, Vec2 b) {
 
 } // namespace
 
+// A premultiplied colour without alpha hides nothing of what lies beneath, and so is added to it.
+inline Pixel Painter::VertexColor(const Color& color) const {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f) * mAlpha;
+    return Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, mIsAdditive ? 0 : alpha});
+}
+
 void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color) {
     AddQuad(texture, mToPixels, area, uv, color, !texture);
 }
@@ -77,11 +83,15 @@ void Painter::DrawTriangles(Texture* texture, std::span<const PaintVertex> verti
     std::ranges::transform(indices, mStream.AddIndices(indices.size()), [first](auto index) { return first + index; });
 }
 
-Rect Painter::JoinBatch(Texture* texture, int copy, bool isOpaque) {
-    if (!texture || !texture->Stored()) {
-        mStream.BatchFor(texture, mMaterial, isOpaque).isReduced |= copy > 0;
-        return Texture::kWhole;
-    }
+// Inlined, as the tint above is, since every quad comes this way.
+inline Rect Painter::JoinBatch(Texture* texture, int copy, bool isOpaque) {
+    if (texture && texture->Stored())
+        return JoinCachedBatch(texture, copy, isOpaque);
+    mStream.BatchFor(texture, mMaterial, isOpaque).isReduced |= copy > 0;
+    return Texture::kWhole;
+}
+
+Rect Painter::JoinCachedBatch(Texture* texture, int copy, bool isOpaque) {
     const Material* baked = mMaterial && mMaterial->IsBaked() ? mMaterial : nullptr;
     const PictureCache::Place place = Device::Current()->Pictures().Find(texture->Stored(), copy, baked);
     mStream.BatchFor(place.texture, baked ? nullptr : mMaterial, isOpaque);
@@ -111,12 +121,10 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area
     vertex[2] = {corner + across + up, uv.max, tint};
     vertex[3] = {corner + up, {uv.min.x, uv.max.y}, tint};
     std::uint32_t* index = mStream.AddIndices(6);
-    for (const std::uint32_t offset : {0, 1, 2, 0, 2, 3})
-        *index++ = first + offset;
-}
-
-// A premultiplied colour without alpha hides nothing of what lies beneath, and so is added to it.
-Pixel Painter::VertexColor(const Color& color) const {
-    const float alpha = std::clamp(color.a, 0.0f, 1.0f) * mAlpha;
-    return Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, mIsAdditive ? 0 : alpha});
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
 }

@@ -48,6 +48,8 @@ public:
 private:
     // Answers where the whole picture lies on the texture that the batch draws with.
     Rect JoinBatch(Texture* texture, int copy, bool isOpaque);
+    // For a picture from the cache.
+    Rect JoinCachedBatch(Texture* texture, int copy, bool isOpaque);
     void AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& part, const Color& color,
                  bool isOpaque);
     Pixel VertexColor(const Color& color) const;

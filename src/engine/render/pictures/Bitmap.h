@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,8 +17,10 @@ struct Pixel {
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
+    // Every quad's tint comes through here, and min and max make fewer instructions of it than a test of each bound.
+    // What is no number becomes 0.
     static std::uint8_t ToByte(float channel) {
-        return channel > 0 ? static_cast<std::uint8_t>(glm::min(channel, 1.0f) * kFull + 0.5f) : 0;
+        return static_cast<std::uint8_t>(std::min(1.0f, std::max(0.0f, channel)) * kFull + 0.5f);
     }
     static Pixel From(const Color& color) {
         return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
