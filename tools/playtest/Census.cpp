@@ -2,6 +2,7 @@
 
 #include "engine/render/pictures/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/text/fonts/GlyphPages.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/EventManager.h"
 #include "framework/core/Timer.h"
@@ -22,7 +23,9 @@ std::size_t HeapKilobytes() {
 } // namespace
 
 std::string TakeCensus() {
-    return fmt::format("nodes={} textures={} resources={} timers={} calls={} tweens={} handlers={} heap_kb={}",
-                       World::NodeCount(), Texture::Count(), Resources::LoadedCount(), Timer::Instance().Count(),
-                       Scheduler::Count(), Tween::Count(), EventManager::Instance().HandlerCount(), HeapKilobytes());
+    return fmt::format(
+        "nodes={} textures={} glyph_pages={} resources={} timers={} calls={} tweens={} handlers={} heap_kb={}",
+        World::NodeCount(), Texture::Count(), GlyphPages::PageCount(), Resources::LoadedCount(),
+        Timer::Instance().Count(), Scheduler::Count(), Tween::Count(), EventManager::Instance().HandlerCount(),
+        HeapKilobytes());
 }

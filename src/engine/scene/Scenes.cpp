@@ -35,6 +35,7 @@ void RunStep(SceneLoad& load) {
         load.step = load.blueprint ? TakeDown : Failed;
         break;
     case TakeDown:
+        Guarded([&] { Scenes::onLeaving(load.name); });
         if (load.mode == SceneMode::Single)
             World::DestroyScene();
         load.step = Build;
@@ -88,4 +89,5 @@ void Scenes::Reset() {
     sLoads.clear();
     sCurrent.clear();
     onLoaded.Clear();
+    onLeaving.Clear();
 }

@@ -13,6 +13,9 @@ class Scenes {
 public:
     // Raised when the new scene's behaviours have been created, before their first frame.
     static inline Delegate<void(const std::string& name)> onLoaded;
+    // Raised with the new scene's name once it has been read, just before the old one is taken down: what belongs to
+    // the old scene can go with it in the same step, so that it never runs without it.
+    static inline Delegate<void(const std::string& name)> onLeaving;
 
     // There is such a scene, and it can be read.
     static bool Exists(std::string_view name);

@@ -42,6 +42,7 @@ SceneSystem& SceneSystem::Instance() {
 
 void SceneSystem::Initialize() {
     Scenes::onLoaded += {this, &SceneSystem::_sceneLoaded};
+    Scenes::onLeaving += {this, &SceneSystem::_sceneLeaving};
     Rest();
 }
 
@@ -112,8 +113,14 @@ Routine SceneSystem::CoverScreen(std::string loadingUIName) {
 void SceneSystem::StartLoad() {
     if (std::exchange(mHasStartedLoad, true))
         return;
-    Announce(EventIdType::SceneStartLoad);
     GameMain::Instance().StartRoutine(_loadScene());
+}
+
+// The panels are swept away on this event. Any sooner, and the scene that is being left would run for a frame or two
+// without them: a delayed call of the studio's found its panel gone.
+void SceneSystem::_sceneLeaving(const std::string& name) {
+    if (mHasStartedLoad && name == nextScene)
+        Announce(EventIdType::SceneStartLoad);
 }
 
 Routine SceneSystem::_loadScene() {

@@ -8,9 +8,9 @@ namespace GameFramework {
 class LoadingSceneBaseUI;
 
 // Changes the scene behind a loading panel. The events of a change, in order: "BeginLoadScene"; once the panel covers
-// the screen, "SceneStartLoad"; the new scene's own "SceneFinishLoad", on which the panel leaves; "SceneLoaded"; and
-// "EndLoadScene" when the panel is gone. A panel or scene that fails before it has done its part is not waited for
-// beyond a few seconds.
+// the screen and the new scene has been read, "SceneStartLoad", in the step that takes the old one down; the new
+// scene's own "SceneFinishLoad", on which the panel leaves; "SceneLoaded"; and "EndLoadScene" when the panel is gone. A
+// panel or scene that fails before it has done its part is not waited for beyond a few seconds.
 class SceneSystem {
 public:
     static SceneSystem& Instance();
@@ -40,6 +40,7 @@ private:
     Routine _loadScene();
     Routine UncoverSilentScene();
     void _sceneLoaded(const std::string& name) { mCurScene = name; }
+    void _sceneLeaving(const std::string& name);
     void Rest();
 
     std::string mCurScene;

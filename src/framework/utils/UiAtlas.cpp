@@ -14,14 +14,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kAtlasNames{"Game", "DressUp", "Emoji", "Puzzle"};
 
-struct SpriteAtlasInfo {
-    std::shared_ptr<SpriteAtlas> spriteAtlas;
-    StringMap<std::shared_ptr<Sprite>> sprites;
-};
-
 struct Kept {
     int revision = Resources::Revision();
-    std::map<UiAtlas::AtlasType, SpriteAtlasInfo> atlas;
+    std::map<UiAtlas::AtlasType, std::shared_ptr<SpriteAtlas>> atlas;
     StringMap<std::shared_ptr<Material>> materials;
 };
 
@@ -44,14 +39,11 @@ std::shared_ptr<Material> KeptMaterial(const std::string& path) {
 
 std::shared_ptr<Sprite> UiAtlas::GetSprite(AtlasType type, std::string_view name) {
     const auto [entry, isNewAtlas] = TheKept().atlas.try_emplace(type);
-    SpriteAtlasInfo& info = entry->second;
     if (isNewAtlas)
-        info.spriteAtlas = Resources::Load<SpriteAtlas>("UI/" + std::string(kAtlasNames[static_cast<int>(type)]));
-
-    const auto [sprite, isNewName] = info.sprites.try_emplace(std::string(name));
-    if (isNewName && info.spriteAtlas)
-        sprite->second = info.spriteAtlas->GetSprite(name);
-    return sprite->second;
+        entry->second = Resources::Load<SpriteAtlas>("UI/" + std::string(kAtlasNames[static_cast<int>(type)]));
+    // The sprite is shared by all that show it, for as long as one does. Kept here as well, there would be a sprite and
+    // a texture for every picture that has ever been asked for. Making one again reads no pixels.
+    return entry->second ? entry->second->GetSprite(name) : nullptr;
 }
 
 std::shared_ptr<Material> UiAtlas::UiMaterial::ChangeHSV() {

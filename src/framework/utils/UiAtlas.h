@@ -8,7 +8,8 @@ struct Sprite;
 
 namespace GameFramework {
 
-// The pictures that code puts on images by name, and the interface's shared materials. Each is loaded once and kept.
+// The pictures that code puts on images by name, and the interface's shared materials. A picture is shared by all
+// that show it, for as long as one does; a material is loaded once and kept.
 class UiAtlas {
 public:
     enum class AtlasType { Game, DressUp, Emoji, Puzzle };

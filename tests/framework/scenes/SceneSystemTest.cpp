@@ -27,10 +27,24 @@ struct UntidyScene : SceneBase {
     }
 };
 
+// Looks for its panel in every frame that it is there.
+struct WatchfulScene : SceneBase {
+    void OnFirstFrame() override {
+        UIPanelManager::Instance().ShowUIPanel("Menu");
+        EventManager::Instance().OnEvent(EventIdType::SceneFinishLoad);
+    }
+    void Tick() override {
+        SceneBase::Tick();
+        if (!UIPanelManager::Instance().IsUiShow("Menu"))
+            EventManager::Instance().OnEvent("Alone");
+    }
+};
+
 class SceneSystemTest : public FrameworkTest {
 protected:
     SceneSystemTest() {
         BehaviourTypes::Register<UntidyScene>("UntidyScene");
+        BehaviourTypes::Register<WatchfulScene>("WatchfulScene");
         AddResource("UI/Blueprints/Menu.xml", "<node name='Menu'><UIPanel/></node>");
         for (const char* name : {"One", "Two"})
             AddResource(fmt::format("Scenes/{}.xml", name), "<node name='scene'><UntidyScene/></node>");
@@ -81,6 +95,16 @@ TEST_F(SceneSystemTest, AChangeAskedForWhileThePanelLeavesIsCarriedOut) {
             EXPECT_EQ(Scenes::Current(), "Two");
         }
     }
+}
+
+TEST_F(SceneSystemTest, ASceneIsNeverLeftWithoutItsPanels) {
+    AddResource("Scenes/Watchful.xml", "<node name='scene'><WatchfulScene/></node>");
+    EventManager::Instance().AddEvent("Alone", Note("alone"));
+    for (const char* panel : {"LoadingSceneDefault", "LoadingSceneUI"}) {
+        Change("Watchful", panel);
+        Change("One", panel);
+    }
+    EXPECT_EQ(TakeNotes(), fmt::format("{0}{0}{0}{0}", kOneChange));
 }
 
 TEST_F(SceneSystemTest, AnUnknownSceneOrPanelLeavesTheSceneAsItIs) {

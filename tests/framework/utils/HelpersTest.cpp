@@ -67,6 +67,12 @@ TEST_F(HelpersTest, AnAtlasHasOnlyItsOwnSprites) {
     EXPECT_TRUE(UiAtlas::UiMaterial::Gray() && UiAtlas::UiMaterial::LockGray() && UiAtlas::UiMaterial::ChangeHSV());
 }
 
+// Each would keep a texture, and a long game asks for hundreds.
+TEST_F(HelpersTest, AnAtlasKeepsNoSpriteThatNobodyShows) {
+    const std::weak_ptr<Sprite> coin = UiAtlas::GetSprite(UiAtlas::AtlasType::Game, "coin");
+    EXPECT_TRUE(coin.expired());
+}
+
 TEST_F(HelpersTest, OneScalePresetReplacesAnother) {
     const Ref<Node> node = Node::Create("button");
     ActionHelper::PlayIntenseBreathAction(node);
