@@ -1,7 +1,7 @@
 #include "Game.h"
 
 #include "app/GameApplication.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"

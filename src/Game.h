@@ -2,7 +2,7 @@
 
 // Petalwick's start-up, which is the same for a player's window and for a scripted run.
 
-#include "engine/core/Handler.h"
+#include "engine/core/objects/Handler.h"
 #include "engine/platform/SystemLanguage.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "Game.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/MainLoop.h"

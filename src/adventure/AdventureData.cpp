@@ -1,6 +1,6 @@
 #include "adventure/AdventureData.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"

@@ -5,7 +5,7 @@
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/storage/Stored.h"
 #include "data/variants/ABTestManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/storage/Settings.h"
 #include "framework/core/DateTimeManager.h"
 #include "hub/common/Tips.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/eAdsTag.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 #include "character/CharacterUi.h"
 
 #include "data/GlobalDefinition.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/render/materials/Material.h"
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/UiAtlas.h"

@@ -3,7 +3,7 @@
 #include "character/CharacterUi.h"
 
 #include "data/GlobalDefinition.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"

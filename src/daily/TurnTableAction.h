@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/objects/Delegate.h"
 #include "engine/scene/Behaviour.h"
 
 // Spins its node, a wheel of equal sectors, until one of them rests under the pointer. It knows nothing of prizes.

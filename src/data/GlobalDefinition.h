@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tables/reading/Row.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/objects/Delegate.h"
 #include "engine/scene/Node.h"
 
 #include <fmt/core.h>

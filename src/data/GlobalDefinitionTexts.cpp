@@ -2,8 +2,8 @@
 
 #include "data/tables/TextTables.h"
 #include "data/tables/reading/CellValues.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
 #include "engine/render/pictures/SpriteAtlas.h"
 #include "engine/resources/Resources.h"

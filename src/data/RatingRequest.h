@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Handler.h"
+#include "engine/core/objects/Handler.h"
 
 // A happy moment at which the game asks for a rating: once in its life, whatever the answer.
 class RatingRequest {

@@ -1,6 +1,6 @@
 #include "dessert/Cake.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/resources/Attributes.h"
 #include "framework/sound/SampleSound2D.h"
 

@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/physics/Physics.h"

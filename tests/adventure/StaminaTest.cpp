@@ -1,5 +1,5 @@
 #include "adventure/AdventureTest.h"
-#include "engine/core/LocalClock.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/render/materials/Material.h"
 #include "engine/resources/Resources.h"
 #include "hub/common/NotEnoughTipDialog.h"

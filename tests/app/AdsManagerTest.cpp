@@ -2,7 +2,7 @@
 
 #include "data/GlobalDefinition.h"
 #include "data/variants/ABTestManager.h"
-#include "engine/core/LocalClock.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Text.h"
 #include "framework/core/DateTimeManager.h"

@@ -1,6 +1,6 @@
 #include "app/AdsManager.h"
 #include "data/variants/ABTestManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
 #include "support/LoopbackServer.h"

@@ -1,7 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/LocalClock.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/platform/App.h"
 #include "engine/render/pictures/Png.h"
 #include "engine/render/pictures/Texture.h"

@@ -3,7 +3,7 @@
 #include "app/AdsManager.h"
 #include "data/DataTest.h"
 #include "engine/animation/SkeletonGraphic.h"
-#include "engine/core/LocalClock.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Blueprint.h"
 #include "framework/core/DateTimeManager.h"

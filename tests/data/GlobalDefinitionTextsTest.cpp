@@ -1,5 +1,5 @@
 #include "data/GlobalDefinition.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/text/Text.h"
 #include "support/EngineTest.h"

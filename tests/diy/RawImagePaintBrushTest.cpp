@@ -1,6 +1,6 @@
 #include "diy/canvas/RawImagePaintBrush.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "support/PixelTest.h"
 
 TEST(RawImagePaintBrushTest, ARampGivesTheColourOfEachLengthOfStroke) {

@@ -1,6 +1,6 @@
 #include "hub/shop/ShopCountdown.h"
 
-#include "engine/core/LocalClock.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
 

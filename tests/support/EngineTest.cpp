@@ -1,8 +1,8 @@
 #include "support/EngineTest.h"
 
-#include "engine/core/LocalClock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"

@@ -3,8 +3,8 @@
 #include "bench/measuring/Dots.h"
 #include "bench/measuring/Measuring.h"
 #include "engine/Engine.h"
-#include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/platform/Window.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "bench/Benchmarks.h"
 #include "bench/measuring/Measuring.h"
 #include "bench/start/FirstFrame.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/storage/TemporaryFolder.h"
 

@@ -1,5 +1,5 @@
 #include "bench/Benchmarks.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <CLI/CLI.hpp>
 

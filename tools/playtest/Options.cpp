@@ -1,6 +1,6 @@
 #include "playtest/Options.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/platform/CommandLine.h"
 #include "playtest/script/Words.h"
 

@@ -1,9 +1,9 @@
 #include "playtest/Player.h"
 
 #include "Game.h"
-#include "engine/core/LocalClock.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
 #include "engine/render/Renderer.h"

@@ -1,7 +1,7 @@
 #include "playtest/Strip.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/graphics/Graphic.h"
 #include "playtest/nodes/NodePath.h"
 #include "playtest/nodes/Placement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/platform/Analytics.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/scene/Behaviour.h"
 
 #include <nlohmann/json_fwd.hpp>

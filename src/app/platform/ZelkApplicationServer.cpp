@@ -2,7 +2,7 @@
 
 #include "app/platform/ZelkApplication.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Json.h"

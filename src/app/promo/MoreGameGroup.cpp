@@ -1,8 +1,8 @@
 #include "app/promo/MoreGameGroup.h"
 
 #include "app/promo/MoreGameManager.h"
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "framework/core/DateTimeManager.h"

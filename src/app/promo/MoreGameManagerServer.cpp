@@ -3,8 +3,8 @@
 #include "app/promo/MoreGameManager.h"
 
 #include "app/GameApplication.h"
-#include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Json.h"
 #include "framework/utils/ExtensionMethod.h"

@@ -1,7 +1,7 @@
 #include "app/promo/MoreGameReplies.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/storage/Json.h"
 #include "engine/text/Utf8.h"
 

@@ -1,7 +1,7 @@
 #include "app/promo/MoreGameViews.h"
 
 #include "data/GlobalDefinition.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/platform/App.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf8.h"

@@ -3,7 +3,7 @@
 // The two ways of showing a promoted app. The manager adds a view to a node that holds what the view binds.
 
 #include "app/promo/MoreGameGroup.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 #include "engine/render/graphics/RawImage.h"
 #include "engine/scene/Binding.h"
 #include "engine/ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include "data/GlobalDefinition.h"
 #include "data/storage/Stored.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Settings.h"
 #include "framework/utils/ZelkUtils.h"

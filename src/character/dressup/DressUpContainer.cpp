@@ -3,7 +3,7 @@
 #include "character/dressup/DressUpContainer.h"
 
 #include "data/GlobalDefinition.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/tween/Tween.h"
 #include "framework/lists/ScrollViewHelper.h"

@@ -2,7 +2,7 @@
 
 #include "app/platform/ZelkApplication.h"
 #include "data/variants/ABTestManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/GlobalDefinition.h"
 #include "data/analytics/StatisticTrackHelper.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 
 void SceneVisit::TrackEntry(const char* eventName) {
     StatisticTrackHelper::Track(eventName, "type", GlobalDefinition::MainSceneToGameType);

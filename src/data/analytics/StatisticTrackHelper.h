@@ -2,7 +2,7 @@
 
 #include "app/eAdsTag.h"
 #include "app/platform/Analytics.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 
 // The moments of an advert. Each is also the name of its event.
 enum class eTrackAdBehavior { gt_ad_button_show, gt_ad_button_click, gt_ad_click, gt_ad_show, gt_ad_show_end };

@@ -2,7 +2,7 @@
 
 #include "data/guide/GuidePostEvent.h"
 #include "data/tables/GuideTables.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/graphics/Image.h"
 #include "engine/scene/Binding.h"

@@ -1,8 +1,8 @@
 #include "data/guide/GuideSystem.h"
 
 #include "data/guide/GuideLayer.h"
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Log.h"
 #include "engine/storage/Settings.h"
 #include "framework/utils/ZelkUtils.h"
 

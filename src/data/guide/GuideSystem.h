@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/GuideTables.h"
-#include "engine/core/Ref.h"
+#include "engine/core/objects/Ref.h"
 #include "framework/core/Timer.h"
 
 #include <map>

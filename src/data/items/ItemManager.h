@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/ItemTables.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 
 // Knows which items are still locked and what opens them, and runs the unlock that the player asks for. It takes no
 // coins: a panel unlocks its tiles through a TileUnlocker, which pays. Every change is saved at once.

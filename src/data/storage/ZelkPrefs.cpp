@@ -1,6 +1,6 @@
 #include "data/storage/ZelkPrefs.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 const Json& ZelkPrefs::Value(const std::string& key) {
     static const Json kNothing;

@@ -7,7 +7,7 @@
 #include "data/tables/GardenTables.h"
 #include "data/tables/HubTables.h"
 #include "data/tables/SoundTables.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
 

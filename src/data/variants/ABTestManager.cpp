@@ -1,8 +1,8 @@
 #include "data/variants/ABTestManager.h"
 
 #include "data/storage/Stored.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Settings.h"
 

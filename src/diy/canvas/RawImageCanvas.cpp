@@ -1,6 +1,6 @@
 #include "diy/canvas/RawImageCanvas.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Log.h"
+#include "engine/core/timing/Time.h"
 #include "engine/resources/Attributes.h"
 #include "engine/scene/Node.h"
 

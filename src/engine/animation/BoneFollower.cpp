@@ -1,7 +1,7 @@
 #include "engine/animation/BoneFollower.h"
 
 #include "engine/animation/SkeletonGraphic.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/resources/Attributes.h"
 #include "engine/scene/Node.h"
 

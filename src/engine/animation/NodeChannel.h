@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/clips/ClipPlayer.h"
-#include "engine/core/Ref.h"
+#include "engine/core/objects/Ref.h"
 
 // An animator's hold on one property of one node. It remembers what the property was before a clip took it, puts
 // that back when no clip wants it any more, and otherwise writes only what has changed, so that a node whose clip has

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/SkeletonPose.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 #include "engine/render/graphics/Graphic.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/MixerVolume.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

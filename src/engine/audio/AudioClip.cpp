@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/OggDecoder.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 std::shared_ptr<AudioClip> AudioClip::Load(const ResourceFile& file) {
     std::string bytes = file.ReadAll();

@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Voice.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/audio/OggDecoder.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <SDL_rwops.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/objects/Delegate.h"
 
 // The part of the window that shows the game. A screen point is in pixels from that part's lower left corner.
 class Screen {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/objects/Ref.h"
 
 class Camera;
 class Node;

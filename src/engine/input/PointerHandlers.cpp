@@ -1,6 +1,6 @@
 #include "engine/input/PointerHandlers.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 namespace {
 

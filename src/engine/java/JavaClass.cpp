@@ -1,6 +1,6 @@
 #include "engine/java/JavaClass.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/java/JavaVm.h"
 
 namespace {

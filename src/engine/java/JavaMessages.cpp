@@ -1,7 +1,7 @@
 #include "engine/java/JavaMessages.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/java/JavaVm.h"
 #include "engine/scene/World.h"
 

@@ -1,6 +1,6 @@
 #include "engine/java/JavaVm.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
 #include "engine/text/Utf8.h"
 

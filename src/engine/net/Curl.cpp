@@ -1,6 +1,6 @@
 #include "engine/net/Curl.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 
 #include <dlfcn.h>
 

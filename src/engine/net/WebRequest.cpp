@@ -1,7 +1,7 @@
 #include "engine/net/WebRequest.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/net/Transfer.h"
 
 namespace {

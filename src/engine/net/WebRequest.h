@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Routine.h"
+#include "engine/core/timing/Routine.h"
 
 #include <chrono>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/render/graphics/Painter.h"
 #include "engine/render/pictures/Sprite.h"
 #include "engine/scene/Node.h"

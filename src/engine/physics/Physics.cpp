@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/physics/ContactHandler.h"
 #include "engine/physics/RigidBody.h"
 

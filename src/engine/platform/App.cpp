@@ -1,7 +1,7 @@
 #include "engine/platform/App.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 
 #include <pwd.h>
 #include <unistd.h>

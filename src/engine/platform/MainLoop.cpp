@@ -1,8 +1,8 @@
 #include "engine/platform/MainLoop.h"
 
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Window.h"
 

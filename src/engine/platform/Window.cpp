@@ -1,6 +1,6 @@
 #include "engine/platform/Window.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/device/BatchMerger.h"
 #include "engine/render/device/Composer.h"
 #include "engine/render/device/Device.h"

@@ -1,7 +1,7 @@
 #include "engine/resources/Element.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/resources/Resources.h"
 
 #include <pugixml.hpp>

@@ -1,8 +1,8 @@
 #include "engine/resources/Resources.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "engine/scene/Behaviour.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 

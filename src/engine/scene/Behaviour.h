@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Scheduler.h"
+#include "engine/core/timing/Scheduler.h"
 
 #include <string>
 #include <string_view>

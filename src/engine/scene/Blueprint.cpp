@@ -1,6 +1,6 @@
 #include "engine/scene/Blueprint.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/resources/Attributes.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Binding.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/World.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/World.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <array>
 

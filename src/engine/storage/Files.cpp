@@ -1,6 +1,6 @@
 #include "engine/storage/Files.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "engine/storage/FolderLock.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

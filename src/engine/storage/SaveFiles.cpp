@@ -1,7 +1,7 @@
 #include "engine/storage/SaveFiles.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 

@@ -1,6 +1,6 @@
 #include "engine/storage/Settings.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsDatabase.h"
 

@@ -1,6 +1,6 @@
 #include "engine/storage/TemporaryFolder.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/graphics/Graphic.h"
 #include "engine/text/TextStyle.h"

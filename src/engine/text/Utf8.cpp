@@ -1,6 +1,6 @@
 #include "engine/text/Utf8.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>

@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/timing/Time.h"
 
 #include <cmath>
 #include <limits>

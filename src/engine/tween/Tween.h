@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/objects/Delegate.h"
 #include "engine/tween/Ease.h"
 
 class Node;

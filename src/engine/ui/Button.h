@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 #include "engine/ui/Pressable.h"
 
 // A plain button, which may stand inside a scrolling list.

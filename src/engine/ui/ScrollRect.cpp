@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/canvas/Camera.h"
 #include "engine/resources/Attributes.h"

@@ -1,7 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Log.h"
+#include "engine/core/timing/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
 #include "engine/video/VideoStream.h"

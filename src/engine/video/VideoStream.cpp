@@ -1,6 +1,6 @@
 #include "engine/video/VideoStream.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/video/VideoDecoder.h"
 
 #include <dlfcn.h>

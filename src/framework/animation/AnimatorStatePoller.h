@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 
 namespace GameFramework {
 

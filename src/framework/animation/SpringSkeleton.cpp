@@ -1,6 +1,6 @@
 #include "framework/animation/SpringSkeleton.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/resources/Attributes.h"
 
 #include <glm/gtc/noise.hpp>

@@ -1,6 +1,6 @@
 #include "framework/book/AutoFlip.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/resources/Attributes.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/tween/Tween.h"

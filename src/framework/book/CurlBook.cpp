@@ -2,7 +2,7 @@
 
 #include "framework/book/CurlBook.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/resources/Attributes.h"

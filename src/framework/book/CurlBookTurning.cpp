@@ -1,6 +1,6 @@
 // A paper on its way from one stack to the other.
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/canvas/Camera.h"
 #include "engine/tween/Tween.h"

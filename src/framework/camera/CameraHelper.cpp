@@ -1,6 +1,6 @@
 #include "framework/camera/CameraHelper.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/pictures/RenderTexture.h"
 
 namespace GameFramework {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <any>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 
 // The callback types that the framework's widgets share. Where there is a result, its type comes first.
 
-#include "engine/core/Delegate.h"
+#include "engine/core/objects/Delegate.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/LocalClock.h"
+#include "engine/core/timing/LocalClock.h"
 
 namespace GameFramework {
 

@@ -1,6 +1,6 @@
 #include "framework/core/EventManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 
 namespace GameFramework {
 

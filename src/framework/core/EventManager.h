@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Handler.h"
 #include "engine/core/Strings.h"
+#include "engine/core/objects/Handler.h"
 #include "framework/core/Args.h"
 
 #include <map>

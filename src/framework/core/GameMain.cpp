@@ -1,6 +1,6 @@
 #include "framework/core/GameMain.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/scene/Blueprint.h"
 #include "framework/Hooks.h"
 #include "framework/core/EventManager.h"

@@ -1,7 +1,7 @@
 #include "framework/core/LiteFSM.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 
 namespace GameFramework {
 

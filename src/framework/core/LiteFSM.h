@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "engine/core/objects/Delegate.h"
 
 class Node;
 

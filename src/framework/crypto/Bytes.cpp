@@ -1,6 +1,6 @@
 #include "framework/crypto/Bytes.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <iconv.h>
 #include <openssl/evp.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Handler.h"
+#include "engine/core/objects/Handler.h"
 #include "framework/crypto/Bytes.h"
 
 #include <filesystem>

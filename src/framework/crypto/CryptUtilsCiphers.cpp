@@ -1,5 +1,5 @@
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "framework/crypto/CryptUtils.h"
 
 #include <openssl/err.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 #include "framework/crypto/CryptUtils.h"

@@ -1,6 +1,6 @@
 #include "framework/effects/AutoDestroy.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Attributes.h"
 

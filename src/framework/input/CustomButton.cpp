@@ -1,6 +1,6 @@
 #include "framework/input/CustomButton.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/resources/Attributes.h"
 #include "engine/tween/Tween.h"

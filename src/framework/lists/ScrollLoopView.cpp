@@ -1,6 +1,6 @@
 #include "framework/lists/ScrollLoopView.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/resources/Attributes.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Layout.h"

@@ -1,6 +1,6 @@
 #include "framework/lists/ScrollView.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/resources/Attributes.h"
 #include "framework/utils/ZelkUtils.h"
 

@@ -1,7 +1,7 @@
 #include "framework/numbers/MegaNumber.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "framework/panels/UIPanelManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/render/canvas/Camera.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/resources/Attributes.h"

@@ -1,6 +1,6 @@
 // The window stack.
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "framework/panels/UIPanelManager.h"
 
 namespace GameFramework {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/scene/Binding.h"
 #include "framework/core/LiteFSM.h"
 

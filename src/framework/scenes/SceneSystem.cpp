@@ -1,7 +1,7 @@
 #include "framework/scenes/SceneSystem.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Log.h"
+#include "engine/core/timing/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/EventManager.h"

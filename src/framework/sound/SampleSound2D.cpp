@@ -1,7 +1,7 @@
 #include "framework/sound/SampleSound2D.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Log.h"
+#include "engine/core/timing/Time.h"
 #include "framework/sound/Sound2D.h"
 
 #include <optional>

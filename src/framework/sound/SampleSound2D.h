@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
-#include "engine/core/Ref.h"
+#include "engine/core/objects/Delegate.h"
+#include "engine/core/objects/Ref.h"
 
 #include <map>
 #include <string>

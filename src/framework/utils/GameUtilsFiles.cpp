@@ -1,7 +1,7 @@
 #include "framework/utils/GameUtils.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/render/pictures/Png.h"
 #include "engine/render/pictures/Texture.h"
 #include "engine/storage/Files.h"

@@ -1,7 +1,7 @@
 #include "framework/utils/GameUtils.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/canvas/Camera.h"
 #include "engine/render/graphics/Image.h"
 #include "engine/resources/Values.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/scene/Binding.h"
 #include "engine/text/Text.h"
 

@@ -5,7 +5,7 @@
 #include "data/GlobalDefinition.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/resources/Attributes.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/DateTimeManager.h"

@@ -1,7 +1,7 @@
 #include "hub/widgets/GameStepTitle.h"
 
 #include "data/GlobalDefinition.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "framework/core/Timer.h"
 #include "framework/panels/UIPanelManager.h"
 

@@ -1,6 +1,6 @@
 #include "app/promo/PromoTest.h"
-#include "engine/core/LocalClock.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/LocalClock.h"
+#include "engine/core/timing/Time.h"
 #include "engine/storage/Settings.h"
 
 using namespace testing;

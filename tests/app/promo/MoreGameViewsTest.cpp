@@ -1,6 +1,6 @@
 #include "app/promo/PromoTest.h"
 #include "character/dressup/DressUpMenuUI.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/pictures/Png.h"

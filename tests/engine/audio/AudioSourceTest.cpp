@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "support/EngineTest.h"
 
 namespace {

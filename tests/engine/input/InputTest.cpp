@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/input/PointerHandlers.h"
 #include "support/TouchTest.h"
 

@@ -1,6 +1,6 @@
 #include "engine/net/WebRequest.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 

@@ -1,5 +1,5 @@
 #include "Pictures.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/pictures/Png.h"
 #include "support/PixelTest.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/materials/Material.h"
 #include "Pictures.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/pictures/RenderTexture.h"
 #include "support/PixelTest.h"
 

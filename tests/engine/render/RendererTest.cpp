@@ -1,6 +1,6 @@
 #include "Pictures.h"
-#include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/canvas/Camera.h"
 #include "engine/render/graphics/Image.h"
 #include "engine/render/graphics/Painter.h"

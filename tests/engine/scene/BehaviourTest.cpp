@@ -1,5 +1,5 @@
-#include "engine/core/Failure.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/timing/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"

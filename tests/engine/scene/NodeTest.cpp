@@ -1,4 +1,4 @@
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "support/LoopbackServer.h"
 #include "support/PixelTest.h"
 #include "support/TestClip.h"

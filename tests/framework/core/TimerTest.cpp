@@ -1,5 +1,5 @@
 #include "framework/core/Timer.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/DateTimeManager.h"
 

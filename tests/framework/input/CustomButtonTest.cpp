@@ -1,7 +1,7 @@
 #include "framework/input/CustomButton.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/timing/Time.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "framework/Hooks.h"
 #include "framework/sound/SampleSound2D.h"

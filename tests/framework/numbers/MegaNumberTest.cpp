@@ -1,6 +1,6 @@
 #include "framework/numbers/MegaNumber.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <gtest/gtest.h>
 

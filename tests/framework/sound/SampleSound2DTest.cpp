@@ -1,6 +1,6 @@
 #include "framework/sound/SampleSound2D.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/storage/Settings.h"
 #include "framework/sound/Sound2D.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include "playtest/ScriptRun.h"
 
-#include "engine/core/Scheduler.h"
+#include "engine/core/timing/Scheduler.h"
 #include "engine/platform/App.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"

@@ -1,6 +1,6 @@
 #include "attacks/saves/GameProcess.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Failure.h"
 #include "engine/core/Random.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/storage/TemporaryFolder.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "attacks/saves/Saves.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/pictures/Png.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"

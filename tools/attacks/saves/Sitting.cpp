@@ -1,7 +1,7 @@
 #include "attacks/saves/Sitting.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "playtest/commands/Commands.h"

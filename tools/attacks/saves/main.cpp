@@ -1,6 +1,6 @@
 #include "attacks/saves/Attacks.h"
 #include "attacks/saves/Round.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/platform/CommandLine.h"
 
 int main(int count, char** words) {

@@ -2,7 +2,7 @@
 
 #include "bench/measuring/Measuring.h"
 #include "bench/measuring/Recorder.h"
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 

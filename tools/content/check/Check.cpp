@@ -1,9 +1,9 @@
 #include "content/check/Check.h"
 
 #include "content/check/Checks.h"
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Game.h"
 #include "content/check/Check.h"
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 #include "engine/resources/Resources.h"
 
 #include <CLI/CLI.hpp>

@@ -4,8 +4,8 @@
 
 #include "data/GlobalDefinition.h"
 #include "data/tables/TextTables.h"
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Log.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Layout.h"
 #include "playtest/audit/Audit.h"

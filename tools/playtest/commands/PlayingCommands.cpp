@@ -1,7 +1,7 @@
 #include "playtest/commands/Commands.h"
 
-#include "engine/core/LocalClock.h"
 #include "engine/core/Screen.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/input/HitTest.h"
 #include "playtest/nodes/NodePath.h"
 #include "playtest/touch/Aim.h"

@@ -2,8 +2,8 @@
 
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/items/ItemManager.h"
-#include "engine/core/Failure.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/timing/Time.h"
 #include "engine/storage/Settings.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/platform/Analytics.h"
-#include "engine/core/Object.h"
+#include "engine/core/objects/Object.h"
 
 #include <optional>
 #include <set>

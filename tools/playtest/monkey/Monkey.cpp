@@ -1,9 +1,9 @@
 #include "playtest/monkey/Monkey.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/LocalClock.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/timing/LocalClock.h"
 #include "engine/platform/App.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/SceneSystem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/input/HitTest.h"
 #include "playtest/monkey/Accounts.h"
 #include "playtest/touch/Finger.h"

@@ -1,7 +1,7 @@
 #include "playtest/nodes/NodePath.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/scene/World.h"
 #include "playtest/nodes/Placement.h"

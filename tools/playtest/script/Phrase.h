@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "playtest/script/Words.h"
 
 #include <fmt/format.h>

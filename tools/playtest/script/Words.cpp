@@ -1,6 +1,6 @@
 #include "playtest/script/Words.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Failure.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "engine/animation/clips/ClipPlayer.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 #include "engine/resources/Attributes.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/render/canvas/Camera.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/resources/Attributes.h"

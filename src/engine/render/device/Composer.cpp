@@ -1,6 +1,6 @@
 #include "engine/render/device/Composer.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/graphics/Painter.h"
 
 namespace {

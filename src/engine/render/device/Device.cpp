@@ -1,7 +1,7 @@
 #include "engine/render/device/Device.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Screen.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/device/Programs.h"
 
 #include <GLES3/gl3.h>

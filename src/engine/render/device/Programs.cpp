@@ -1,6 +1,6 @@
 #include "engine/render/device/Programs.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <GLES3/gl3.h>
 

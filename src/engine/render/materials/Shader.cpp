@@ -1,6 +1,6 @@
 #include "engine/render/materials/Shader.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/resources/Attributes.h"
 
 #include <algorithm>

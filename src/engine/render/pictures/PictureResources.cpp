@@ -1,7 +1,7 @@
 // Sprites, atlases and textures as resources. Unlike the others they are not one file each.
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/render/pictures/Png.h"
 #include "engine/render/pictures/SpriteAtlas.h"
 #include "engine/render/pictures/SpriteIndex.h"

@@ -1,6 +1,6 @@
 #include "engine/render/pictures/Png.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <png.h>
 

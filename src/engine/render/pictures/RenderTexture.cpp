@@ -1,6 +1,6 @@
 #include "engine/render/pictures/RenderTexture.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/device/Device.h"
 #include "engine/render/graphics/Painter.h"
 

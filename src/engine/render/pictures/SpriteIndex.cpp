@@ -1,7 +1,7 @@
 #include "engine/render/pictures/SpriteIndex.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/render/pictures/SpriteAtlas.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/render/pictures/StoredPicture.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 
 #include <zstd.h>
 

@@ -1,6 +1,6 @@
 #include "engine/render/pictures/Texture.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/pictures/StoredPicture.h"
 
 Texture::Texture(IVec2 size) : mSize(size), mNativeSize(size), mIsSteady(false) {

@@ -1,6 +1,6 @@
 #include "engine/text/fonts/Font.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/text/fonts/GlyphSpread.h"
 
 #include <ft2build.h>

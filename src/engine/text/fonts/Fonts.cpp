@@ -1,7 +1,7 @@
 #include "engine/text/fonts/Fonts.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Log.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/text/Utf8.h"
 #include "engine/text/fonts/Font.h"
 

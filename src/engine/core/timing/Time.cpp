@@ -1,4 +1,4 @@
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 
 #include <algorithm>
 

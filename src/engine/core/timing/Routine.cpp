@@ -1,6 +1,6 @@
-#include "engine/core/Routine.h"
+#include "engine/core/timing/Routine.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 
 Wait Wait::EndOfFrame() {
     Wait wait;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Handler.h"
-#include "engine/core/Routine.h"
+#include "engine/core/objects/Handler.h"
+#include "engine/core/timing/Routine.h"
 
 // A routine that has been started. References to it read as empty once it has ended.
 class RunningRoutine : public Object {

@@ -1,6 +1,6 @@
-#include "engine/core/Log.h"
+#include "engine/core/errors/Log.h"
 
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
 #include <cstdio>
 

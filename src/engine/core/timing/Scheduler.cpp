@@ -1,7 +1,7 @@
-#include "engine/core/Scheduler.h"
+#include "engine/core/timing/Scheduler.h"
 
-#include "engine/core/Failure.h"
-#include "engine/core/Time.h"
+#include "engine/core/errors/Failure.h"
+#include "engine/core/timing/Time.h"
 
 #include <algorithm>
 #include <memory>

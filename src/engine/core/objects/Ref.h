@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/core/objects/Object.h"
 
 #include <concepts>
 #include <cstddef>

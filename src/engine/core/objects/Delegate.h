@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Handler.h"
+#include "engine/core/objects/Handler.h"
 
 #include <algorithm>
 #include <memory>

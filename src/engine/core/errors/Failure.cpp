@@ -1,7 +1,7 @@
-#include "engine/core/Failure.h"
+#include "engine/core/errors/Failure.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Ref.h"
+#include "engine/core/errors/Log.h"
+#include "engine/core/objects/Ref.h"
 
 void LogFailure(const std::exception& failure) {
     Log::Write(LogLevel::Failure, failure.what());

@@ -1,5 +1,5 @@
-#include "engine/core/Delegate.h"
-#include "engine/core/Failure.h"
+#include "engine/core/objects/Delegate.h"
+#include "engine/core/errors/Failure.h"
 
 #include <gmock/gmock.h>
 

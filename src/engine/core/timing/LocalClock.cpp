@@ -1,6 +1,6 @@
-#include "engine/core/LocalClock.h"
+#include "engine/core/timing/LocalClock.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/timing/Time.h"
 
 #include <ctime>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "engine/core/Object.h"
+#include "engine/core/objects/Object.h"
 
 #include <vector>
 
