@@ -141,9 +141,11 @@ TEST_F(SpriteTest, APictureWiderThanTheFirstSheetShowsFromTheNext) {
               {Bitmap({kWidth, 40}, kBlue), Bitmap({kWidth / 2, 20}, kBlue), Bitmap({kWidth / 4 + 1, 10}, kBlue)});
     BuildOnCanvas(R"(<node name="Tile"><Image sprite="probe_tile"/></node>
         <node name="Strip" size="2046,40" pos="0,300"><Image sprite="probe_strip"/></node>)");
-    DrawFrame();
-    EXPECT_EQ(PixelAt(0, 300), kBlue);
-    EXPECT_EQ(PixelAt(-38, 23), kRed);
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawFrame();
+        EXPECT_EQ(PixelAt(0, 300), kBlue);
+        EXPECT_EQ(PixelAt(-38, 23), kRed) << "on frame " << frame;
+    }
 }
 
 TEST_F(SpriteTest, OutlivesItsWindowAndShowsInTheNext) {

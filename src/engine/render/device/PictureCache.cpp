@@ -80,6 +80,10 @@ PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture
 
 // Sheets only fill up. Once there is one more than a fresh start needs, and that is full too, they start afresh.
 void PictureCache::BeginFrame() {
+    // Once something does not fit on the small first sheet, what it holds comes back onto the others, so that a screen
+    // is drawn from as few sheets as ever.
+    if (mSheets.size() > 1 && mSheets.front()->texture.Width() < kSheetSide)
+        DropFirstSheet();
     if (mFrame++ == mFrameOfEmptying)
         mMostSheets = std::max<std::size_t>(mSheets.size(), 1) + 1;
     if (mSheets.size() > mMostSheets)
@@ -120,6 +124,12 @@ PictureCache::Place PictureCache::PutOnSheet(const Bitmap& bitmap) {
 
 std::unique_ptr<PictureCache::Sheet> PictureCache::MakeSheet() {
     return std::make_unique<Sheet>(std::exchange(mHasMadeSheet, true) ? kSheetSide : kFirstSheetSide);
+}
+
+void PictureCache::DropFirstSheet() {
+    const Texture* first = &mSheets.front()->texture;
+    std::erase_if(mKept, [first](const auto& entry) { return entry.second.place.texture == first; });
+    mSheets.erase(mSheets.begin());
 }
 
 void PictureCache::EmptySheets() {

@@ -50,6 +50,7 @@ private:
     void Load(Kept& kept);
     Place PutOnSheet(const Bitmap& bitmap);
     std::unique_ptr<Sheet> MakeSheet();
+    void DropFirstSheet();
     void EmptySheets();
     void ShrinkOwnTexturesTo(long pixelCount, long keptFrame);
 
