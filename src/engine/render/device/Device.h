@@ -23,7 +23,7 @@ public:
 
     PictureCache& Pictures() { return mPictures; }
     // For a texture that keeps no pixels in main memory. What has not been sent to it is undefined.
-    void Send(const Bitmap& block, Texture& texture, IVec2 topLeft);
+    void Send(Bitmap block, Texture& texture, IVec2 topLeft);
 
 private:
     // Answers the target's size.

@@ -9,44 +9,20 @@ namespace {
 // Half and quarter size, as sprites have.
 constexpr int kReducedCopies = StoredPicture::kCopyCount - 1;
 
-// Memory for up to this many pixels is kept from one picture to the next: fresh memory costs a page fault for every
-// few kilobytes, and most of a screen's pictures arrive on one frame.
-constexpr std::size_t kKeptPixels = 1024 * 1024;
-
-// A picture premultiplied and with its bottom row first, converted in one pass. One at a time.
-class DevicePixels {
-public:
-    explicit DevicePixels(const Bitmap& bitmap) {
-        sConverted.resize(bitmap.Pixels().size());
-        const std::size_t width = bitmap.Width();
-        for (int y = 0; y < bitmap.Height(); ++y) {
-            const Pixel* source = &bitmap.Pixels()[(bitmap.Height() - 1 - y) * width];
-            Pixel* target = &sConverted[y * width];
-            for (std::size_t x = 0; x < width; ++x)
-                target[x] = source[x].a == Pixel::kFull ? source[x]
-                            : source[x].a == 0          ? Pixel{}
-                                                        : source[x].Premultiplied();
-        }
-    }
-    ~DevicePixels() {
-        if (sConverted.capacity() > kKeptPixels)
-            sConverted = {};
-    }
-    DevicePixels(const DevicePixels&) = delete;
-    DevicePixels& operator=(const DevicePixels&) = delete;
-
-    const Pixel* Data() const { return sConverted.data(); }
-
-private:
-    static inline std::vector<Pixel> sConverted;
-};
+Bitmap ForDevice(Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.Pixels())
+        if (pixel.a != Pixel::kFull)
+            pixel = pixel.a == 0 ? Pixel{} : pixel.Premultiplied();
+    bitmap.FlipVertically();
+    return bitmap;
+}
 
 } // namespace
 
-void Device::Send(const Bitmap& block, Texture& texture, IVec2 topLeft) {
+void Device::Send(Bitmap block, Texture& texture, IVec2 topLeft) {
     // The driver clears a texture that is made empty, which a whole picture need not wait for.
     if (!texture.mName && topLeft == IVec2(0) && block.Size() == texture.Size()) {
-        Create(texture, DevicePixels(block).Data());
+        Create(texture, ForDevice(std::move(block)).Pixels().data());
         return;
     }
     if (!texture.mName)
@@ -54,7 +30,7 @@ void Device::Send(const Bitmap& block, Texture& texture, IVec2 topLeft) {
     glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
     const IVec2 size = block.Size();
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, texture.Height() - topLeft.y - size.y, size.x, size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, DevicePixels(block).Data());
+                    GL_UNSIGNED_BYTE, ForDevice(std::move(block)).Pixels().data());
 }
 
 void Device::BindTextures(const Material& material, const Batch& batch) {
@@ -71,8 +47,7 @@ void Device::BindTextures(const Material& material, const Batch& batch) {
 void Device::BindTexture(Texture& texture, int unit, bool isReduced) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture.mName)
-        Create(texture,
-               texture.mBitmap.IsEmpty() ? DevicePixels(texture.Fetch()).Data() : DevicePixels(texture.mBitmap).Data());
+        Create(texture, ForDevice(texture.mBitmap.IsEmpty() ? texture.Fetch() : texture.mBitmap).Pixels().data());
     glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
     if (const std::optional<Rect> changed = std::exchange(texture.mChanged, std::nullopt))
         Send(texture.mBitmap.Cropped(changed->min, changed->Size()), texture, changed->min);

@@ -111,12 +111,12 @@ void PictureCache::Load(Kept& kept) {
     kept.place.uv = {kept.place.uv.PointAt({0, 1 - share.y}), kept.place.uv.PointAt({share.x, 1})};
 }
 
-PictureCache::Place PictureCache::PutOnSheet(const Bitmap& bitmap) {
+PictureCache::Place PictureCache::PutOnSheet(Bitmap bitmap) {
     const IVec2 size = bitmap.Size();
     for (std::size_t i = 0;; ++i) {
         Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(MakeSheet());
         if (const std::optional<IVec2> corner = sheet.TakeRoom(size)) {
-            mDevice.Send(bitmap, sheet.texture, *corner);
+            mDevice.Send(std::move(bitmap), sheet.texture, *corner);
             return {&sheet.texture, sheet.texture.UvOf(*corner + kBorder, size - 2 * kBorder)};
         }
     }

@@ -48,7 +48,7 @@ private:
     };
 
     void Load(Kept& kept);
-    Place PutOnSheet(const Bitmap& bitmap);
+    Place PutOnSheet(Bitmap bitmap);
     std::unique_ptr<Sheet> MakeSheet();
     void DropFirstSheet();
     void EmptySheets();
