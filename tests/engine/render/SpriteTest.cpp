@@ -134,6 +134,20 @@ TEST_F(SpriteTest, MorePicturesThanTheDeviceKeepsAreAllShownRight) {
     }
 }
 
+TEST_F(SpriteTest, APictureWiderThanTheFirstSheetShowsFromTheNext) {
+    // Neither its full nor its half-size copy fits on the first sheet, which is smaller than the others.
+    constexpr int kWidth = 2046;
+    AddSprite("probe_strip", fmt::format("{}\t40\t0\t0\t{}\t40", kWidth, kWidth),
+              {Bitmap({kWidth, 40}, kBlue), Bitmap({kWidth / 2, 20}, kBlue), Bitmap({kWidth / 4 + 1, 10}, kBlue)});
+    BuildOnCanvas(R"(<node name="Tile"><Image sprite="probe_tile"/></node>
+        <node name="Strip" size="2046,40" pos="0,300"><Image sprite="probe_strip"/></node>)");
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawFrame();
+        EXPECT_EQ(PixelAt(0, 300), kBlue);
+        EXPECT_EQ(PixelAt(-38, 23), kRed) << "on frame " << frame;
+    }
+}
+
 TEST_F(SpriteTest, OutlivesItsWindowAndShowsInTheNext) {
     ShowTile();
     DrawFrame();

@@ -20,6 +20,11 @@ Bitmap ForDevice(Bitmap bitmap) {
 } // namespace
 
 void Device::Send(Bitmap block, Texture& texture, IVec2 topLeft) {
+    // The driver clears a texture that is made empty, which a whole picture need not wait for.
+    if (!texture.mName && topLeft == IVec2(0) && block.Size() == texture.Size()) {
+        Create(texture, ForDevice(std::move(block)).Pixels().data());
+        return;
+    }
     if (!texture.mName)
         Create(texture, nullptr);
     glBindTexture(GL_TEXTURE_2D, texture.mName.Get());

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kSheetSide = 2048;
+// The splash shows a few small pictures, and the driver clears every byte of a new sheet: a quarter of one is enough
+// for its first frame.
+constexpr int kFirstSheetSide = 1024;
 constexpr int kLargestSharedArea = 512 * 512;
 // Around each picture on a sheet its edge is repeated, so that filtering reads no neighbour.
 constexpr int kBorder = 1;
@@ -34,12 +37,12 @@ Bitmap WithBorder(const Bitmap& picture) {
 } // namespace
 
 struct PictureCache::Sheet {
-    Texture texture{IVec2(kSheetSide), nullptr};
+    Texture texture;
     stbrp_context packer;
     std::array<stbrp_node, kSheetSide> skyline;
 
-    Sheet() { Empty(); }
-    void Empty() { stbrp_init_target(&packer, kSheetSide, kSheetSide, skyline.data(), kSheetSide); }
+    explicit Sheet(int side) : texture(IVec2(side), nullptr) { Empty(); }
+    void Empty() { stbrp_init_target(&packer, texture.Width(), texture.Height(), skyline.data(), texture.Width()); }
 
     std::optional<IVec2> TakeRoom(IVec2 size) {
         stbrp_rect room{.w = size.x, .h = size.y};
@@ -77,6 +80,10 @@ PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture
 
 // Sheets only fill up. Once there is one more than a fresh start needs, and that is full too, they start afresh.
 void PictureCache::BeginFrame() {
+    // Once something does not fit on the small first sheet, what it holds comes back onto the others, so that a screen
+    // is drawn from as few sheets as ever.
+    if (mSheets.size() > 1 && mSheets.front()->texture.Width() < kSheetSide)
+        DropFirstSheet();
     if (mFrame++ == mFrameOfEmptying)
         mMostSheets = std::max<std::size_t>(mSheets.size(), 1) + 1;
     if (mSheets.size() > mMostSheets)
@@ -107,7 +114,7 @@ void PictureCache::Load(Kept& kept) {
 PictureCache::Place PictureCache::PutOnSheet(Bitmap bitmap) {
     const IVec2 size = bitmap.Size();
     for (std::size_t i = 0;; ++i) {
-        Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(std::make_unique<Sheet>());
+        Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(MakeSheet());
         if (const std::optional<IVec2> corner = sheet.TakeRoom(size)) {
             mDevice.Send(std::move(bitmap), sheet.texture, *corner);
             return {&sheet.texture, sheet.texture.UvOf(*corner + kBorder, size - 2 * kBorder)};
@@ -115,9 +122,20 @@ PictureCache::Place PictureCache::PutOnSheet(Bitmap bitmap) {
     }
 }
 
+std::unique_ptr<PictureCache::Sheet> PictureCache::MakeSheet() {
+    return std::make_unique<Sheet>(std::exchange(mHasMadeSheet, true) ? kSheetSide : kFirstSheetSide);
+}
+
+void PictureCache::DropFirstSheet() {
+    const Texture* first = &mSheets.front()->texture;
+    std::erase_if(mKept, [first](const auto& entry) { return entry.second.place.texture == first; });
+    mSheets.erase(mSheets.begin());
+}
+
 void PictureCache::EmptySheets() {
     std::erase_if(mKept, [](const auto& entry) { return !entry.second.ownTexture; });
-    // The first is needed again at once, and making one is slow.
+    // One is needed again at once, and making one is slow. The small first one is not kept: it was for the splash.
+    std::erase_if(mSheets, [](const auto& sheet) { return sheet->texture.Width() < kSheetSide; });
     if (!mSheets.empty()) {
         mSheets.resize(1);
         mSheets.front()->Empty();

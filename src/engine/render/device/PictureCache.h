@@ -49,6 +49,8 @@ private:
 
     void Load(Kept& kept);
     Place PutOnSheet(Bitmap bitmap);
+    std::unique_ptr<Sheet> MakeSheet();
+    void DropFirstSheet();
     void EmptySheets();
     void ShrinkOwnTexturesTo(long pixelCount, long keptFrame);
 
@@ -56,6 +58,7 @@ private:
     std::unordered_multimap<const StoredPicture*, Kept> mKept;
     std::vector<std::unique_ptr<Sheet>> mSheets;
     std::size_t mMostSheets = 0;
+    bool mHasMadeSheet = false;
     long mFrame = 0;
     long mFrameOfEmptying = 0;
 };
