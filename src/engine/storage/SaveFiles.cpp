@@ -1,11 +1,11 @@
 #include "engine/storage/SaveFiles.h"
 
 #include "engine/core/errors/Failure.h"
-#include "engine/core/errors/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
 #include <map>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -25,9 +25,12 @@ bool sIsWriteDue = false;
 void WriteHeld() {
     bool hasWritten = false;
     for (auto held = sHeld.begin(); held != sHeld.end();) {
-        if (const std::error_code error = Files::TryWrite(held->first, held->second.bytes)) {
-            if (!std::exchange(held->second.hasFailed, true))
-                Log::Error("Cannot write {}: {}", held->first.string(), error.message());
+        Held& file = held->second;
+        // Only the first failure is logged.
+        const bool isWritten =
+            file.hasFailed ? !Files::TryWrite(held->first, file.bytes) : Files::Write(held->first, file.bytes);
+        if (!isWritten) {
+            file.hasFailed = true;
             ++held;
             continue;
         }

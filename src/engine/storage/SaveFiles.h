@@ -18,7 +18,6 @@ public:
         Together();
         ~Together();
         Together(const Together&) = delete;
-        Together& operator=(const Together&) = delete;
     };
 
     // Takes over what the settings that were just opened held for files, and writes it. A start calls it before

@@ -6,12 +6,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace {
-
-using FileNames = std::set<std::string, std::less<>>;
 
 struct State {
     SettingValues values;
@@ -68,6 +65,14 @@ bool IsBelowFolder(const std::filesystem::path& relative) {
            relative.has_filename() && *relative.begin() != ".." && relative != "." &&
            !relative.begin()->string().starts_with(sState.file.filename().string()) &&
            std::ranges::none_of(relative.native(), isControl);
+}
+
+// The file's path relative to the folder, or none for a file that may not be kept there.
+std::optional<std::string> NameBelowFolder(const std::filesystem::path& file) {
+    if (sState.file.empty())
+        return std::nullopt;
+    const std::filesystem::path relative = file.lexically_normal().lexically_relative(Folder().lexically_normal());
+    return IsBelowFolder(relative) ? std::optional(relative.string()) : std::nullopt;
 }
 
 void TakeContents(SettingsDatabase::Contents contents) {
@@ -246,24 +251,19 @@ bool Settings::LetGoOfSaves() {
 }
 
 bool Settings::AddUnwrittenFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (sState.file.empty())
+    const std::optional<std::string> name = NameBelowFolder(file);
+    if (!name)
         return false;
-    const std::filesystem::path relative = file.lexically_normal().lexically_relative(Folder().lexically_normal());
-    if (!IsBelowFolder(relative))
-        return false;
-    sState.writtenFiles.erase(relative.string());
-    sState.unwrittenFiles.insert_or_assign(relative.string(), std::string(bytes));
+    sState.writtenFiles.erase(*name);
+    sState.unwrittenFiles.insert_or_assign(*name, std::string(bytes));
     if (sState.isHeld)
         sState.isSaveWanted = true;
     return true;
 }
 
 void Settings::ForgetUnwrittenFile(const std::filesystem::path& file) {
-    if (sState.file.empty())
-        return;
-    const std::filesystem::path relative = file.lexically_normal().lexically_relative(Folder().lexically_normal());
-    if (IsBelowFolder(relative) && !sState.unwrittenFiles.contains(relative.string()))
-        sState.writtenFiles.insert(relative.string());
+    if (const std::optional<std::string> name = NameBelowFolder(file); name && !sState.unwrittenFiles.contains(*name))
+        sState.writtenFiles.insert(*name);
 }
 
 std::map<std::filesystem::path, std::string> Settings::TakeUnwrittenFiles() {

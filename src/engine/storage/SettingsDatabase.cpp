@@ -121,6 +121,24 @@ std::string UriOf(const std::filesystem::path& file) {
     return uri;
 }
 
+// A file is renamed into place once a transaction that holds its bytes ends, and a power cut must not take that
+// transaction back behind it. Other transactions need not wait for the disk.
+class LastingCommit {
+public:
+    LastingCommit(sqlite3* connection, bool isWanted) : mConnection(isWanted ? connection : nullptr) {
+        if (mConnection)
+            Run(mConnection, "PRAGMA synchronous = FULL");
+    }
+    ~LastingCommit() {
+        if (mConnection)
+            sqlite3_exec(mConnection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
+    LastingCommit(const LastingCommit&) = delete;
+
+private:
+    sqlite3* mConnection;
+};
+
 void WriteOne(sqlite3* connection, const std::string& key, const SettingValues& values) {
     const auto store = [&](const auto& value) {
         Run(connection, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", key, value);
@@ -180,10 +198,7 @@ SettingsDatabase::Contents SettingsDatabase::ReadAll() {
 
 void SettingsDatabase::Write(const Changes& changes) {
     sqlite3* const connection = mConnection.get();
-    // A file is renamed into place once this ends, and a power cut must not take the transaction back behind it.
-    const bool mustLast = !changes.unwritten.empty();
-    if (mustLast)
-        Run(connection, "PRAGMA synchronous = FULL");
+    const LastingCommit lasting(connection, !changes.unwritten.empty());
     Run(connection, "BEGIN IMMEDIATE");
     try {
         for (const std::string& key : changes.keys)
@@ -197,10 +212,6 @@ void SettingsDatabase::Write(const Changes& changes) {
     } catch (const Error&) {
         // Some errors have already rolled back, so this one's answer says nothing.
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (mustLast)
-            sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         throw;
     }
-    if (mustLast)
-        Run(connection, "PRAGMA synchronous = NORMAL");
 }

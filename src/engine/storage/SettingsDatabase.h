@@ -13,6 +13,7 @@ struct sqlite3;
 using SettingValue = std::variant<int, float, std::string>;
 using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 using SettingKeys = std::set<std::string, std::less<>>;
+using FileNames = std::set<std::string, std::less<>>;
 // Bytes that are bound for a file, under its path relative to the database's folder.
 using UnwrittenFiles = std::map<std::string, std::string, std::less<>>;
 
@@ -51,7 +52,7 @@ public:
         // These are stored and reach the disk before the transaction ends, whatever befalls the machine.
         const UnwrittenFiles& unwritten;
         // These are on the disk now and need not be kept.
-        const std::set<std::string, std::less<>>& written;
+        const FileNames& written;
     };
     // In one transaction.
     void Write(const Changes& changes);
