@@ -31,22 +31,29 @@ std::string GameVersion() {
     return PETALWICK_VERSION;
 }
 
-void StartGame(const GameSetup& setup) {
+void PrepareGame(const GameSetup& setup) {
     App::SetUp({.version = GameVersion(),
                 .identifier = kPackageIdentifier,
                 .dataFolder = std::filesystem::absolute(setup.dataFolder),
                 .language = setup.language});
-    RegisterGameBehaviours();
-
     MountContent(App::ExecutableFolder() / "content");
     for (const std::filesystem::path& folder : setup.moreContent)
         MountContent(folder);
 
     Settings::Open(App::DataFolder() / kSettingsFile);
     SaveFiles::FinishUnwritten();
+}
+
+void ShowFirstScene(const GameSetup& setup) {
+    RegisterGameBehaviours();
     setup.beforeFirstScene();
     if (setup.firstScene != kStartScene)
         StartWithoutSplash();
     if (!Scenes::LoadNow(setup.firstScene))
         throw Failure("The game cannot start without the scene {}.", setup.firstScene);
+}
+
+void StartGame(const GameSetup& setup) {
+    PrepareGame(setup);
+    ShowFirstScene(setup);
 }

@@ -24,7 +24,13 @@ struct GameSetup {
 
 std::string GameVersion();
 
-// Needs a living Engine. Fails when there is no first scene to show.
+// Reads what the start needs from the disk: the content's indexes, the settings, and any save that was cut short. It
+// needs neither a window nor an Engine, so a player's start runs it on a second thread while the window opens; nothing
+// else may use the content, the settings or the saves until it has returned.
+void PrepareGame(const GameSetup& setup);
+// Needs a living Engine and a prepared game. Fails when there is no first scene to show.
+void ShowFirstScene(const GameSetup& setup);
+// Both, one after the other.
 void StartGame(const GameSetup& setup);
 
 // Makes the framework's and the game's behaviours known to blueprints.

@@ -9,6 +9,8 @@
 #include "engine/render/pictures/Texture.h"
 #include "engine/storage/FolderLock.h"
 
+#include <future>
+
 namespace {
 
 struct Options {
@@ -33,13 +35,20 @@ void Play(const Options& options) {
     setup.language = options.locale.empty() ? LanguageOfEnvironment() : LanguageOfLocale(options.locale);
 
     const FolderLock lock(setup.dataFolder);
+    MainLoop::CatchQuitSignals();
+    // Opening the window is the slowest part of a start, and the disk is read meanwhile.
+    std::future<Bitmap> icon = std::async(std::launch::async, [&setup] {
+        PrepareGame(setup);
+        const auto texture = Resources::Load<Texture>("app_icon");
+        return texture ? texture->Pixels() : Bitmap();
+    });
     Window window(options.window);
     const AudioDevice soundDevice;
     Engine engine;
     MainLoop loop(window, engine);
-    StartGame(setup);
-    if (const auto icon = Resources::Load<Texture>("app_icon"))
-        window.SetIcon(icon->Pixels());
+    if (const Bitmap picture = icon.get(); !picture.IsEmpty())
+        window.SetIcon(picture);
+    ShowFirstScene(setup);
     loop.Run();
 }
 

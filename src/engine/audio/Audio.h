@@ -10,6 +10,9 @@ public:
 
     // Answers false, with one warning, when there is no device. Only what starts to play afterwards is heard.
     static bool Open();
+    // Opens it on a thread of its own, as some sound servers are slow to answer. Whatever asks about the device next
+    // waits until it has opened.
+    static void BeginOpening();
     static void Close();
     static bool IsOpen();
 
@@ -18,10 +21,11 @@ public:
     static void SetMasterVolume(float volume);
 };
 
-// Keeps the sound device open for as long as it lives.
+// Keeps the sound device open for as long as it lives. A start does not wait for it: nothing is heard before the
+// first scene after the splash.
 class AudioDevice {
 public:
-    AudioDevice() { Audio::Open(); }
+    AudioDevice() { Audio::BeginOpening(); }
     ~AudioDevice() { Audio::Close(); }
     AudioDevice(const AudioDevice&) = delete;
 };

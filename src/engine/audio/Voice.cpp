@@ -1,9 +1,8 @@
 #include "engine/audio/Voice.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/MixerVolume.h"
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -19,10 +18,11 @@ int StartSilentChannel() {
     alignas(std::int16_t) static std::array<Uint8, 4096> zeros{};
     static Mix_Chunk silence{0, zeros.data(), zeros.size(), MIX_MAX_VOLUME};
 
-    const int channelCount = Mix_AllocateChannels(kJustAsk);
-    if (Mix_Playing(kJustAsk) == channelCount)
-        Mix_AllocateChannels(2 * channelCount);
-    return Mix_PlayChannel(kAnyFreeChannel, &silence, kForever);
+    const Mixer& mixer = *Mixer::Get();
+    const int channelCount = mixer.allocateChannels(kJustAsk);
+    if (mixer.playing(kJustAsk) == channelCount)
+        mixer.allocateChannels(2 * channelCount);
+    return mixer.playChannel(kAnyFreeChannel, &silence, kForever);
 }
 
 } // namespace
@@ -40,17 +40,17 @@ Voice::Voice(std::shared_ptr<const AudioClip> clip, float delay, float volume, b
     };
     // The device may be closed while the voice is still there.
     const auto letGo = [](int, void* voice) { static_cast<Voice*>(voice)->mChannel = kNoChannel; };
-    Mix_RegisterEffect(mChannel, fill, letGo, this);
+    Mixer::Get()->registerEffect(mChannel, fill, letGo, this);
 }
 
 Voice::~Voice() {
     if (mChannel != kNoChannel)
-        Mix_HaltChannel(mChannel);
+        Mixer::Get()->haltChannel(mChannel);
 }
 
 void Voice::SetVolume(float volume) {
     if (mChannel != kNoChannel)
-        Mix_Volume(mChannel, MixerVolume(volume));
+        Mixer::Get()->volume(mChannel, MixerVolume(volume));
 }
 
 void Voice::Fill(std::span<std::int16_t> samples) {

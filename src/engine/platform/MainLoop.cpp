@@ -22,11 +22,6 @@ constexpr double kFrameRateHeadroom = 1.01;
 
 std::atomic<bool> sWasSignalled = false;
 
-void CatchQuitSignals() {
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { sWasSignalled = true; });
-}
-
 // SDL starts the desktop's opener directly, so no shell ever reads the address.
 void OpenInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
@@ -34,6 +29,11 @@ void OpenInBrowser(const std::string& url) {
 }
 
 } // namespace
+
+void MainLoop::CatchQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { sWasSignalled = true; });
+}
 
 MainLoop::MainLoop(Window& window, Engine& engine) : mWindow(window), mEngine(engine), mEvents(window, engine) {
     CatchQuitSignals();

@@ -13,6 +13,10 @@ public:
     // From here on the engine knows the window's size, and SIGINT and SIGTERM only ask to quit.
     MainLoop(Window& window, Engine& engine);
 
+    // Makes SIGINT and SIGTERM only ask to quit even before there is a main loop, so that one that comes while the
+    // game starts ends it in good order once the loop would begin.
+    static void CatchQuitSignals();
+
     void Run();
 
 private:

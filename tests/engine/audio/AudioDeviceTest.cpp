@@ -111,6 +111,15 @@ TEST_F(AudioDeviceTest, ThereIsAlwaysRoomForOneMoreSound) {
     EXPECT_EQ(PeakFromNowOn(), Peak(mClipSamples));
 }
 
+// The first sound after the start waits for the device, which opens while the window does.
+TEST_F(AudioDeviceTest, ADeviceOpeningInTheBackgroundIsReadyForTheFirstSound) {
+    const AudioDevice device;
+    AddSource()->Play();
+    EXPECT_TRUE(Audio::IsOpen());
+    const Samples heard = Listen(2 * mClip->Length());
+    EXPECT_FALSE(std::ranges::search(heard, mClipSamples).empty());
+}
+
 TEST_F(AudioDeviceTest, WithoutADeviceTheGameGoesOnWithOneWarning) {
     setenv("SDL_AUDIODRIVER", "none-at-all", true);
     EXPECT_FALSE(Audio::Open());
@@ -118,6 +127,15 @@ TEST_F(AudioDeviceTest, WithoutADeviceTheGameGoesOnWithOneWarning) {
     source->Play();
     Audio::SetMasterVolume(0);
     EXPECT_TRUE(source->IsPlaying());
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+}
+
+// The opening thread logs nothing itself: the warning comes on the thread that asks.
+TEST_F(AudioDeviceTest, ADeviceThatCannotOpenInTheBackgroundWarnsOnce) {
+    setenv("SDL_AUDIODRIVER", "none-at-all", true);
+    Audio::BeginOpening();
+    EXPECT_FALSE(Audio::IsOpen());
+    EXPECT_FALSE(Audio::IsOpen());
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
 }
 

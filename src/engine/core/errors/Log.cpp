@@ -3,6 +3,7 @@
 #include "engine/core/errors/Failure.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -19,6 +20,9 @@ const char* Prefix(LogLevel level) {
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    // The start reads the disk on a second thread. A listener that logs comes back here on the same thread.
+    static std::recursive_mutex writing;
+    const std::scoped_lock lock(writing);
     if (isPrinted)
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 
