@@ -46,9 +46,15 @@ double SceneChangeTime(Frames frames) {
     return Sum(Each({frames.begin(), end}, &Recording::Frame::milliseconds));
 }
 
+// The frames in which it enters end where the next panel or scene is asked for: those are the next one's.
 double PanelOpeningTime(Frames frames) {
-    const Frames entering = frames.first(std::min(frames.size(), kFramesOfPanelEntering)).subspan(1);
-    return frames.front().milliseconds + std::ranges::max(Each(entering, &Recording::Frame::milliseconds));
+    Frames entering = frames.first(std::min(frames.size(), kFramesOfPanelEntering)).subspan(1);
+    const auto next = std::ranges::find_if(entering, [](const Recording::Frame& frame) {
+        return !frame.openedPanel.empty() || !frame.loadingScene.empty();
+    });
+    entering = {entering.begin(), next};
+    return frames.front().milliseconds +
+           (entering.empty() ? 0 : std::ranges::max(Each(entering, &Recording::Frame::milliseconds)));
 }
 
 } // namespace

@@ -17,10 +17,15 @@ namespace {
 // in afresh in the next frame, which cost a frame of 50,000 images a third of its time. Freed memory stays instead, up
 // to this much. The peak does not grow: over a tour of the game it came out lower.
 constexpr int kFreeMemoryKept = 256 << 20;
+// Pictures and textures are large, and a block of more than 128 KB would be mapped afresh each time and given back
+// when freed, so that opening a panel faulted in every page of its pictures twice. Up to the largest that the C
+// library allows, they come from the kept memory instead.
+constexpr int kLargestFromHeap = 32 << 20;
 
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept);
+    mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
 #endif
 }
 

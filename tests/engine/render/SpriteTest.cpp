@@ -2,16 +2,33 @@
 #include "engine/render/graphics/Image.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/pictures/SpriteAtlas.h"
+#include "engine/render/pictures/SpriteIndex.h"
 #include "support/PixelTest.h"
 
 #include <zstd.h>
 
 namespace {
 
-std::string Compressed(const Bitmap& bitmap) {
-    const std::size_t byteCount = bitmap.Pixels().size_bytes();
-    std::string packed(ZSTD_compressBound(byteCount), '\0');
-    return packed.substr(0, ZSTD_compress(packed.data(), packed.size(), bitmap.Pixels().data(), byteCount, 1));
+// As the content build stores pictures: one frame for each band of this many rows, or for all rows.
+std::string Compressed(const Bitmap& bitmap, int bandRows = 0) {
+    const std::size_t rowBytes = bitmap.Width() * sizeof(Pixel);
+    const int rows = bandRows > 0 ? bandRows : bitmap.Height();
+    std::string packed;
+    for (int top = 0; top < bitmap.Height(); top += rows) {
+        const std::size_t byteCount = rowBytes * std::min(rows, bitmap.Height() - top);
+        std::string band(ZSTD_compressBound(byteCount), '\0');
+        packed += band.substr(0, ZSTD_compress(band.data(), band.size(), &bitmap.Pixels()[top * bitmap.Width()],
+                                               byteCount, 1));
+    }
+    return packed;
+}
+
+// Where each frame of a copy begins.
+std::vector<std::size_t> FramesOf(std::string_view packed) {
+    std::vector<std::size_t> starts;
+    for (std::size_t start = 0; start < packed.size(); start += ZSTD_findFrameCompressedSize(&packed[start], packed.size() - start))
+        starts.push_back(start);
+    return starts;
 }
 
 class SpriteTest : public PixelTest {
@@ -24,10 +41,18 @@ protected:
     }
 
     void AddSprite(const std::string& path, const std::string& frame, const std::vector<Bitmap>& copies) {
-        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t{}\t{}\t{}", path, frame, copies[0].Width(),
-                              copies[0].Height(), mPixels.size());
+        std::vector<std::string> packed;
         for (const Bitmap& copy : copies)
-            mTable += fmt::format("\t{}", (mPixels += Compressed(copy)).size());
+            packed.push_back(Compressed(copy));
+        AddPacked(path, frame, copies[0].Size(), packed);
+    }
+
+    void AddPacked(const std::string& path, const std::string& frame, IVec2 size,
+                   const std::vector<std::string>& copies) {
+        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t{}\t{}\t{}", path, frame, size.x, size.y,
+                              mPixels.size());
+        for (const std::string& copy : copies)
+            mTable += fmt::format("\t{}", (mPixels += copy).size());
         AddResource("Atlases/probe.sprites", mTable += '\n');
         AddResource("Atlases/probe.pixels", mPixels);
     }
@@ -156,6 +181,31 @@ TEST_F(SpriteTest, OutlivesItsWindowAndShowsInTheNext) {
     mWindow.emplace(WindowOptions{.size = IVec2(768, 1280), .isOffScreen = true});
     DrawFrame();
     EXPECT_EQ(PixelAt(-38, 23), kRed);
+}
+
+// A large picture is unpacked on several threads, band by band. Bands of three rows leave a short one at the end.
+TEST_F(SpriteTest, APictureStoredInBandsComesOutWhole) {
+    const Bitmap picture = Quarters(40);
+    AddPacked("UI/Probe/probe_banded", "40\t40\t0\t0\t40\t40", picture.Size(),
+              {Compressed(picture, 3), Compressed(Quarters(20), 3), Compressed(Quarters(10))});
+    EXPECT_EQ(Resources::Load<Texture>("UI/Probe/probe_banded")->Pixels(), picture);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SpriteTest, BandsThatDoNotMakeUpTheWholePictureAreDamaged) {
+    const std::string whole = Compressed(Quarters(40), 4);
+    const std::vector<std::size_t> frames = FramesOf(whole);
+    ASSERT_EQ(frames.size(), 10U);
+    const std::string lacking = whole.substr(0, frames[4]) + whole.substr(frames[5]);
+    const std::string doubled = whole + whole.substr(frames[9]);
+    const std::string cut = whole.substr(0, whole.size() - 1);
+    for (const std::string& packed : {lacking, doubled, cut}) {
+        mTable = "header\n";
+        mPixels.clear();
+        AddPacked("UI/Probe/probe_banded", "40\t40\t0\t0\t40\t40", {40, 40}, {packed, packed, packed});
+        EXPECT_EQ(SpriteIndex::Current().Find("UI/Probe/probe_banded")->picture->Read(0), Bitmap(IVec2(40)));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Atlases/probe")));
+    }
 }
 
 TEST_F(SpriteTest, DamagedPictureIsLoggedOnceAndShowsNothing) {

@@ -2,6 +2,8 @@
 
 #include "engine/render/device/Device.h"
 
+#include "engine/core/Parallel.h"
+
 #include <GLES3/gl3.h>
 
 namespace {
@@ -9,11 +11,39 @@ namespace {
 // Half and quarter size, as sprites have.
 constexpr int kReducedCopies = StoredPicture::kCopyCount - 1;
 
-Bitmap ForDevice(Bitmap bitmap) {
-    for (Pixel& pixel : bitmap.Pixels())
+// About 256 KB of pixels, as the bands of stored pictures are; a picture of fewer than four is done on this thread.
+constexpr int kPixelsInPiece = 1 << 16;
+constexpr int kFewestPiecesToShare = 4;
+
+void Premultiply(std::span<Pixel> row) {
+    for (Pixel& pixel : row)
         if (pixel.a != Pixel::kFull)
             pixel = pixel.a == 0 ? Pixel{} : pixel.Premultiplied();
-    bitmap.FlipVertically();
+}
+
+// A row and its mirror image are done together, so that each pixel is read and written once.
+Bitmap ForDevice(Bitmap bitmap) {
+    const int width = bitmap.Width();
+    const int height = bitmap.Height();
+    const std::span<Pixel> pixels = bitmap.Pixels();
+    const auto row = [&](int y) { return pixels.subspan(std::size_t(y) * width, width); };
+    const int pairCount = (height + 1) / 2;
+    const int pairsInPiece = std::max(1, kPixelsInPiece / std::max(1, 2 * width));
+    const int pieceCount = (pairCount + pairsInPiece - 1) / pairsInPiece;
+    const auto turn = [&](int piece) {
+        for (int y = piece * pairsInPiece; y < std::min(pairCount, (piece + 1) * pairsInPiece); ++y) {
+            Premultiply(row(y));
+            if (const int mirror = height - 1 - y; mirror != y) {
+                Premultiply(row(mirror));
+                std::ranges::swap_ranges(row(y), row(mirror));
+            }
+        }
+    };
+    if (pieceCount < kFewestPiecesToShare)
+        for (int piece = 0; piece < pieceCount; ++piece)
+            turn(piece);
+    else
+        InParallel(pieceCount, turn);
     return bitmap;
 }
 

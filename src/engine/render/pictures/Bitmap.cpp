@@ -27,6 +27,13 @@ Pixel Pixel::Unpremultiplied() const {
 
 Bitmap::Bitmap(IVec2 size, Pixel fill) : mSize(glm::max(size, 0)), mPixels(std::size_t(mSize.x) * mSize.y, fill) {}
 
+Bitmap Bitmap::Unfilled(IVec2 size) {
+    Bitmap bitmap;
+    bitmap.mSize = glm::max(size, 0);
+    bitmap.mPixels.resize(std::size_t(bitmap.mSize.x) * bitmap.mSize.y);
+    return bitmap;
+}
+
 Color Bitmap::SampleBilinear(Vec2 uv) const {
     if (IsEmpty())
         return Color::Clear();

@@ -37,6 +37,9 @@ class Bitmap {
 public:
     Bitmap() = default;
     explicit Bitmap(IVec2 size, Pixel fill = {});
+    // For a decoder that writes every pixel, since filling a large picture first costs a pass over its memory. Until
+    // then the pixels are undefined.
+    static Bitmap Unfilled(IVec2 size);
 
     IVec2 Size() const { return mSize; }
     int Width() const { return mSize.x; }
@@ -63,6 +66,20 @@ public:
 private:
     std::size_t IndexOf(int x, int y) const;
 
+    // Pixels that are made without a value are left as they are, which only Unfilled asks for.
+    template <class T>
+    struct Allocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = Allocator<U>;
+        };
+        template <class U, class... Values>
+        void construct(U* place, Values&&... values) {
+            if constexpr (sizeof...(Values) > 0)
+                ::new (static_cast<void*>(place)) U(std::forward<Values>(values)...);
+        }
+    };
+
     IVec2 mSize{0};
-    std::vector<Pixel> mPixels;
+    std::vector<Pixel, Allocator<Pixel>> mPixels;
 };

@@ -6,7 +6,7 @@ namespace Content {
 namespace {
 
 // Raise this with every change to how copies are made, or the cache keeps the old ones.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr const char* kTableHeader = "path\twidth\theight\ttrimX\ttrimY\ttrimWidth\ttrimHeight\t"
                                      "sliceLeft\tsliceTop\tsliceRight\tsliceBottom\tpivotX\tpivotY\topaque\t"
                                      "pixelWidth\tpixelHeight\tfull\thalf\tquarter\tend\n";

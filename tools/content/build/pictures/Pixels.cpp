@@ -52,12 +52,20 @@ std::string Pixels::ToPng() const {
 
 std::string Pixels::Compressed() const {
     constexpr int kLevel = 7;
-    const size_t byteCount = mPixels.size() * sizeof(Pixel);
-    std::string packed(ZSTD_compressBound(byteCount), '\0');
-    const size_t size = ZSTD_compress(packed.data(), packed.size(), mPixels.data(), byteCount, kLevel);
-    if (ZSTD_isError(size))
-        throw std::runtime_error(ZSTD_getErrorName(size));
-    return packed.substr(0, size);
+    // About 256 KB of pixels, so that the game can unpack a large picture on all its cores at once.
+    constexpr int kPixelsInBand = 1 << 16;
+    const size_t rowBytes = static_cast<size_t>(mWidth) * sizeof(Pixel);
+    const int bandRows = std::max(1, kPixelsInBand / std::max(1, mWidth));
+    std::string packed;
+    for (int top = 0; top < mHeight; top += bandRows) {
+        const size_t byteCount = rowBytes * std::min(bandRows, mHeight - top);
+        std::string band(ZSTD_compressBound(byteCount), '\0');
+        const size_t size = ZSTD_compress(band.data(), band.size(), &At(0, top), byteCount, kLevel);
+        if (ZSTD_isError(size))
+            throw std::runtime_error(ZSTD_getErrorName(size));
+        packed.append(band, 0, size);
+    }
+    return packed;
 }
 
 Area Pixels::DrawnArea() const {

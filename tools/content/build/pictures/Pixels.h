@@ -34,7 +34,8 @@ public:
 
     static Pixels FromPng(std::string_view png);
     std::string ToPng() const;
-    // The bytes of the pixels as one Zstandard frame, which the game reads several times faster than a PNG.
+    // The bytes of the pixels as Zstandard frames of whole rows, one after another, which the game reads several times
+    // faster than a PNG. Together they are one stream, and each can also be unpacked alone.
     std::string Compressed() const;
 
     int Width() const { return mWidth; }
