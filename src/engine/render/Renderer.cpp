@@ -41,7 +41,11 @@ struct Renderer::Parts {
     int drawCallCount = 0;
 
     void Draw(RenderTexture* target, const Rect& viewport, const Color& background) {
+        PictureCache& pictures = device.Pictures();
+        pictures.StartNoting();
         composer.Compose(list, viewport, stream);
+        if (pictures.LoadNoted())
+            composer.Compose(list, viewport, stream);
         merger.Merge(stream);
         device.Clear(target, background);
         device.Draw(target, stream);

@@ -159,6 +159,37 @@ TEST_F(SpriteTest, MorePicturesThanTheDeviceKeepsAreAllShownRight) {
     }
 }
 
+// The pictures that a frame is the first to show are read together, and all show in that frame: small and large, a
+// baked one, the same picture twice, and a damaged one among them.
+TEST_F(SpriteTest, ManyNewPicturesShowTogetherInTheFirstFrameThatWantsThem) {
+    constexpr int kCount = 12;
+    const auto colorOf = [](int i) { return Pixel{static_cast<std::uint8_t>(20 * i), 0, 255, 255}; };
+    std::string nodes;
+    for (int i = 0; i < kCount; ++i) {
+        AddSquare(fmt::format("probe_{}", i), i == 3 ? 600 : 64, colorOf(i));
+        nodes += fmt::format(R"(<node name="N{0}" size="40" pos="{1},{2}"><Image sprite="probe_{0}"/></node>)", i,
+                             -300 + 50 * i, 200);
+    }
+    AddPacked("probe_damaged", "64\t64\t0\t0\t64\t64", IVec2(64), {"damaged", "", ""});
+    nodes += R"(<node name="Damaged" size="40" pos="-100,-200"><Image sprite="probe_damaged"/></node>)";
+    nodes += R"(<node name="Again" size="40" pos="0,-200"><Image sprite="probe_2"/></node>
+        <node name="Baked" size="40" pos="100,-200"><Image sprite="probe_1"/></node>)";
+    const Ref<Node> canvas = BuildOnCanvas(nodes);
+    const std::shared_ptr<Material> material = Resources::Load<Material>("UI/Materials/ChangeHSV")->Copy();
+    material->SetVector("_ChangeHSV", {120, 0, 0, 0});
+    canvas->Find("Baked")->Get<Image>()->SetMaterial(material);
+
+    DrawFrame();
+    for (int i = 0; i < kCount; ++i)
+        EXPECT_EQ(PixelAt(-300 + 50 * i, 200), colorOf(i)) << i;
+    EXPECT_EQ(PixelAt(-100, -200), kBlack);
+    EXPECT_EQ(PixelAt(0, -200), colorOf(2));
+    EXPECT_NE(PixelAt(100, -200), colorOf(1));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Atlases/probe")));
+    DrawFrame();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SpriteTest, APictureWiderThanTheFirstSheetShowsFromTheNext) {
     // Neither its full nor its half-size copy fits on the first sheet, which is smaller than the others.
     constexpr int kWidth = 2046;

@@ -21,8 +21,10 @@ void Premultiply(std::span<Pixel> row) {
             pixel = pixel.a == 0 ? Pixel{} : pixel.Premultiplied();
 }
 
+} // namespace
+
 // A row and its mirror image are done together, so that each pixel is read and written once.
-Bitmap ForDevice(Bitmap bitmap) {
+Bitmap Device::ForDevice(Bitmap bitmap) {
     const int width = bitmap.Width();
     const int height = bitmap.Height();
     const std::span<Pixel> pixels = bitmap.Pixels();
@@ -47,12 +49,10 @@ Bitmap ForDevice(Bitmap bitmap) {
     return bitmap;
 }
 
-} // namespace
-
-void Device::Send(Bitmap block, Texture& texture, IVec2 topLeft) {
+void Device::SendReady(Bitmap block, Texture& texture, IVec2 topLeft) {
     // The driver clears a texture that is made empty, which a whole picture need not wait for.
     if (!texture.mName && topLeft == IVec2(0) && block.Size() == texture.Size()) {
-        Create(texture, ForDevice(std::move(block)).Pixels().data());
+        Create(texture, block.Pixels().data());
         return;
     }
     if (!texture.mName)
@@ -60,7 +60,7 @@ void Device::Send(Bitmap block, Texture& texture, IVec2 topLeft) {
     glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
     const IVec2 size = block.Size();
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, texture.Height() - topLeft.y - size.y, size.x, size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, ForDevice(std::move(block)).Pixels().data());
+                    GL_UNSIGNED_BYTE, block.Pixels().data());
 }
 
 void Device::BindTextures(const Material& material, const Batch& batch) {

@@ -1,5 +1,6 @@
 #include "engine/render/device/PictureCache.h"
 
+#include "engine/core/Parallel.h"
 #include "engine/render/device/Device.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -18,6 +19,8 @@ constexpr int kLargestSharedArea = 512 * 512;
 constexpr int kBorder = 1;
 // Beyond this many pixels, large pictures that are no longer shown make way for new ones.
 constexpr long kOwnTexturesBudget = 6'000'000;
+// How many of the largest shared pictures' worth of small ones are read side by side.
+constexpr long kSmallOnesReadAtOnce = 16;
 
 bool IsLarge(IVec2 size) {
     return size.x * size.y > kLargestSharedArea || std::max(size.x, size.y) + 2 * kBorder > kSheetSide;
@@ -54,28 +57,71 @@ PictureCache::PictureCache(Device& device) : mDevice(device) {}
 
 PictureCache::~PictureCache() = default;
 
-Bitmap PictureCache::Kept::Read() const {
-    if (!baked)
-        return picture->Read(copy);
-    Texture plain(picture->Read(copy));
-    RenderTexture recoloured(plain.Size());
-    recoloured.Fill(&plain, &*baked);
-    return recoloured.Pixels();
+std::optional<Bitmap> PictureCache::Kept::Prepared() const {
+    std::optional<Bitmap> read = picture->TryRead(copy);
+    if (read && baked) {
+        Texture plain(std::move(*read));
+        RenderTexture recoloured(plain.Size());
+        recoloured.Fill(&plain, &*baked);
+        read = recoloured.Pixels();
+    }
+    if (!read)
+        return std::nullopt;
+    return Device::ForDevice(IsLarge(read->Size()) ? std::move(*read) : WithBorder(*read));
 }
 
 PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture>& picture, int copy,
                                        const Material* baked) {
     const auto [first, end] = mKept.equal_range(picture.get());
-    auto found = std::find_if(first, end, [&](const auto& entry) {
-        return entry.second.copy == copy && (baked ? entry.second.baked == *baked : !entry.second.baked);
-    });
+    auto found = std::find_if(first, end, [&](const auto& entry) { return entry.second.IsSameAs(picture.get(), copy, baked); });
     if (found == end) {
+        if (mIsNoting) {
+            if (std::ranges::none_of(mNoted, [&](const Kept& noted) { return noted.IsSameAs(picture.get(), copy, baked); }))
+                mNoted.push_back({picture, copy, baked ? std::optional(*baked) : std::nullopt});
+            return {};
+        }
         Kept kept{picture, copy, baked ? std::optional(*baked) : std::nullopt};
         Load(kept);
         found = mKept.emplace(picture.get(), std::move(kept));
     }
     found->second.lastFrame = mFrame;
     return found->second.place;
+}
+
+void PictureCache::StartNoting() {
+    mIsNoting = true;
+    mNoted.clear();
+}
+
+bool PictureCache::LoadNoted() {
+    mIsNoting = false;
+    if (mNoted.empty())
+        return false;
+    std::vector<Kept> noted = std::exchange(mNoted, {});
+    // A large picture is read on all cores by itself. Small ones are read side by side, as many at once as make up
+    // about one large one, so that not all that a new scene shows is held in main memory at once.
+    const auto isLarge = [](const Kept& kept) { return IsLarge(kept.picture->SizeOf(kept.copy)); };
+    const auto small = std::ranges::partition(noted, isLarge).begin();
+    for (auto large = noted.begin(); large != small; ++large)
+        Load(*large);
+    for (auto group = small; group != noted.end();) {
+        long pixelCount = 0;
+        auto end = group;
+        for (; end != noted.end() && pixelCount < kLargestSharedArea * kSmallOnesReadAtOnce; ++end)
+            pixelCount += end->picture->SizeOf(end->copy).x * end->picture->SizeOf(end->copy).y;
+        std::vector<std::optional<Bitmap>> prepared(end - group);
+        // Baking draws, which only this thread may.
+        InParallel(static_cast<int>(prepared.size()), [&](int i) {
+            if (!group[i].baked)
+                prepared[i] = group[i].Prepared();
+        });
+        for (std::size_t i = 0; i < prepared.size(); ++i)
+            PutOnDevice(group[i], group[i].baked ? group[i].Prepared() : std::move(prepared[i]));
+        group = end;
+    }
+    for (Kept& kept : noted)
+        mKept.emplace(kept.picture.get(), std::move(kept));
+    return true;
 }
 
 // Sheets only fill up. Once there is one more than a fresh start needs, and that is full too, they start afresh.
@@ -96,15 +142,24 @@ void PictureCache::Release() {
 }
 
 void PictureCache::Load(Kept& kept) {
+    PutOnDevice(kept, kept.Prepared());
+}
+
+// What is damaged is clear.
+void PictureCache::PutOnDevice(Kept& kept, std::optional<Bitmap> prepared) {
     const IVec2 size = kept.picture->SizeOf(kept.copy);
+    if (!prepared) {
+        kept.picture->LogDamage();
+        prepared = Bitmap(IsLarge(size) ? size : size + 2 * kBorder);
+    }
     if (IsLarge(size)) {
         // What the last frame drew, this one may still come to.
         ShrinkOwnTexturesTo(kOwnTexturesBudget - size.x * size.y, mFrame - 1);
         kept.ownTexture = std::make_unique<Texture>(size, nullptr);
-        mDevice.Send(kept.Read(), *kept.ownTexture, {0, 0});
+        mDevice.SendReady(std::move(*prepared), *kept.ownTexture, {0, 0});
         kept.place = {kept.ownTexture.get(), Texture::kWhole};
     } else {
-        kept.place = PutOnSheet(WithBorder(kept.Read()));
+        kept.place = PutOnSheet(std::move(*prepared));
     }
     // Where a side was rounded up, the copy reaches past the picture: on the right, and at the bottom.
     const Vec2 share = Vec2(kept.picture->size) / Vec2(size << kept.copy);
@@ -116,7 +171,7 @@ PictureCache::Place PictureCache::PutOnSheet(Bitmap bitmap) {
     for (std::size_t i = 0;; ++i) {
         Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(MakeSheet());
         if (const std::optional<IVec2> corner = sheet.TakeRoom(size)) {
-            mDevice.Send(std::move(bitmap), sheet.texture, *corner);
+            mDevice.SendReady(std::move(bitmap), sheet.texture, *corner);
             return {&sheet.texture, sheet.texture.UvOf(*corner + kBorder, size - 2 * kBorder)};
         }
     }

@@ -26,6 +26,12 @@ public:
     // holds until the next frame.
     Place Find(const std::shared_ptr<const StoredPicture>& picture, int copy, const Material* baked);
 
+    // A frame is composed twice when it shows pictures that are not here yet. The first time, Find only notes those
+    // and answers no place for them; LoadNoted then reads them all at once, side by side, and answers whether there
+    // were any, for the frame to be composed again.
+    void StartNoting();
+    bool LoadNoted();
+
     // Both are for between frames.
     void BeginFrame();
     // What the next frames still show comes back by itself.
@@ -44,10 +50,15 @@ private:
         std::unique_ptr<Texture> ownTexture;
         long lastFrame = 0;
 
-        Bitmap Read() const;
+        bool IsSameAs(const StoredPicture* other, int otherCopy, const Material* otherBaked) const {
+            return picture.get() == other && copy == otherCopy && (otherBaked ? baked == *otherBaked : !baked);
+        }
+        // Ready for the device, with a border if it goes on a sheet. Only a baked one needs the graphics context.
+        std::optional<Bitmap> Prepared() const;
     };
 
     void Load(Kept& kept);
+    void PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
     Place PutOnSheet(Bitmap bitmap);
     std::unique_ptr<Sheet> MakeSheet();
     void DropFirstSheet();
@@ -56,6 +67,8 @@ private:
 
     Device& mDevice;
     std::unordered_multimap<const StoredPicture*, Kept> mKept;
+    bool mIsNoting = false;
+    std::vector<Kept> mNoted;
     std::vector<std::unique_ptr<Sheet>> mSheets;
     std::size_t mMostSheets = 0;
     bool mHasMadeSheet = false;

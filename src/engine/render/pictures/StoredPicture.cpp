@@ -49,27 +49,36 @@ bool Unpack(const Band& band, std::span<std::byte> pixels) {
 } // namespace
 
 Bitmap StoredPicture::Read(int copy) const {
+    if (std::optional<Bitmap> bitmap = TryRead(copy))
+        return std::move(*bitmap);
+    LogDamage();
+    return Bitmap(SizeOf(copy));
+}
+
+std::optional<Bitmap> StoredPicture::TryRead(int copy) const {
     std::string packed(offsets[copy + 1] - offsets[copy], '\0');
     std::ifstream stream(file->location, std::ios::binary);
     stream.seekg(offsets[copy]).read(packed.data(), std::ssize(packed));
 
     Bitmap bitmap = Bitmap::Unfilled(SizeOf(copy));
     const std::span<std::byte> pixels = std::as_writable_bytes(bitmap.Pixels());
-    if (const auto bands = stream ? BandsOf(packed, pixels.size()) : std::nullopt) {
-        std::atomic<bool> isWhole = true;
-        const auto unpack = [&](int band) {
-            if (!Unpack((*bands)[band], pixels))
-                isWhole = false;
-        };
-        const int count = static_cast<int>(bands->size());
-        if (count < kFewestBandsToShare)
-            for (int band = 0; band < count; ++band)
-                unpack(band);
-        else
-            InParallel(count, unpack);
-        if (isWhole)
-            return bitmap;
-    }
+    const auto bands = stream ? BandsOf(packed, pixels.size()) : std::nullopt;
+    if (!bands)
+        return std::nullopt;
+    std::atomic<bool> isWhole = true;
+    const auto unpack = [&](int band) {
+        if (!Unpack((*bands)[band], pixels))
+            isWhole = false;
+    };
+    const int count = static_cast<int>(bands->size());
+    if (count < kFewestBandsToShare)
+        for (int band = 0; band < count; ++band)
+            unpack(band);
+    else
+        InParallel(count, unpack);
+    return isWhole ? std::optional(std::move(bitmap)) : std::nullopt;
+}
+
+void StoredPicture::LogDamage() const {
     Log::Error("A picture in \"{}\" is damaged", file->path);
-    return Bitmap(SizeOf(copy));
 }

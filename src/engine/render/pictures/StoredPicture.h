@@ -20,4 +20,7 @@ struct StoredPicture {
     IVec2 SizeOf(int copy) const { return (size + (1 << copy) - 1) >> copy; }
     // What is damaged is logged, and is clear.
     Bitmap Read(int copy) const;
+    // Logs nothing, so that it may run on any thread: nothing when the copy is damaged.
+    std::optional<Bitmap> TryRead(int copy) const;
+    void LogDamage() const;
 };
