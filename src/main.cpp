@@ -6,6 +6,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/pictures/Texture.h"
 #include "engine/storage/FolderLock.h"
 
@@ -36,6 +37,7 @@ void Play(const Options& options) {
 
     const FolderLock lock(setup.dataFolder);
     MainLoop::CatchQuitSignals();
+    Renderer::KeepFreedMemory();
     // Opening the window is the slowest part of a start, and the disk is read meanwhile.
     std::future<Bitmap> icon = std::async(std::launch::async, [&setup] {
         PrepareGame(setup);

@@ -8,7 +8,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <future>
 
 namespace {
 
@@ -17,9 +16,8 @@ constexpr int kBufferFrames = 1024;
 constexpr int kNoFormatChanges = 0;
 
 bool sIsOpen = false;
+bool sIsDue = false;
 float sMasterVolume = 1;
-// What the opening thread could not do, for the thread that waits for it to tell.
-std::future<std::string> sOpening;
 
 void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
@@ -30,50 +28,43 @@ void HushAlsa() {
         reinterpret_cast<SetHandler>(setHandler)(IgnoreComplaint);
 }
 
-// Answers why there is no sound, or nothing. It logs nothing itself, as it may run on a thread of its own.
-std::string OpenDevice() {
-    // The mixer brings the sound libraries, which must be there to be hushed.
-    const Mixer* const mixer = Mixer::Get();
-    HushAlsa();
-    if (!mixer || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return SDL_GetError();
-    if (mixer->openAudioDevice(Audio::kSampleRate, AUDIO_S16LSB, Audio::kChannels, kBufferFrames, nullptr,
-                               kNoFormatChanges) != 0) {
-        std::string problem = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return problem;
-    }
-    mixer->masterVolume(MixerVolume(sMasterVolume));
-    sIsOpen = true;
-    return {};
-}
-
-bool Opened(const std::string& problem) {
-    if (!problem.empty())
-        Log::Warning("No sound device, so the game is silent: {}", problem);
-    return problem.empty();
-}
-
-void FinishOpening() {
-    if (sOpening.valid())
-        Opened(sOpening.get());
+bool WarnOfSilence() {
+    Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+    return false;
 }
 
 } // namespace
 
 bool Audio::Open() {
-    FinishOpening();
-    return sIsOpen || Opened(OpenDevice());
+    sIsDue = false;
+    if (sIsOpen)
+        return true;
+    // The mixer brings the sound libraries, which must be there to be hushed.
+    const Mixer* const mixer = Mixer::Get();
+    HushAlsa();
+    if (!mixer || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return WarnOfSilence();
+    if (mixer->openAudioDevice(kSampleRate, AUDIO_S16LSB, kChannels, kBufferFrames, nullptr, kNoFormatChanges) != 0) {
+        WarnOfSilence();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    sIsOpen = true;
+    SetMasterVolume(sMasterVolume);
+    return true;
 }
 
-void Audio::BeginOpening() {
-    FinishOpening();
-    if (!sIsOpen)
-        sOpening = std::async(std::launch::async, OpenDevice);
+void Audio::OpenSoon() {
+    sIsDue = !sIsOpen;
+}
+
+void Audio::OpenIfDue() {
+    if (sIsDue)
+        Open();
 }
 
 void Audio::Close() {
-    FinishOpening();
+    sIsDue = false;
     if (!sIsOpen)
         return;
     Mixer::Get()->closeAudio();
@@ -82,7 +73,7 @@ void Audio::Close() {
 }
 
 bool Audio::IsOpen() {
-    FinishOpening();
+    OpenIfDue();
     return sIsOpen;
 }
 

@@ -10,9 +10,11 @@ public:
 
     // Answers false, with one warning, when there is no device. Only what starts to play afterwards is heard.
     static bool Open();
-    // Opens it on a thread of its own, as some sound servers are slow to answer. Whatever asks about the device next
-    // waits until it has opened.
-    static void BeginOpening();
+    // Opens it once the main loop has shown a frame, since the mixer and a sound server are slow to start and nothing is
+    // heard before the first scene after the splash. Whatever asks about the device before then opens it at once.
+    static void OpenSoon();
+    // The main loop's part of that, after each frame; it does nothing unless an opening is due.
+    static void OpenIfDue();
     static void Close();
     static bool IsOpen();
 
@@ -21,11 +23,10 @@ public:
     static void SetMasterVolume(float volume);
 };
 
-// Keeps the sound device open for as long as it lives. A start does not wait for it: nothing is heard before the
-// first scene after the splash.
+// Keeps the sound device open for as long as it lives, from the first frame that the main loop shows.
 class AudioDevice {
 public:
-    AudioDevice() { Audio::BeginOpening(); }
+    AudioDevice() { Audio::OpenSoon(); }
     ~AudioDevice() { Audio::Close(); }
     AudioDevice(const AudioDevice&) = delete;
 };

@@ -1,10 +1,13 @@
 #include "engine/core/Parallel.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -15,23 +18,22 @@ constexpr unsigned kMostHelpers = 7;
 
 thread_local bool tIsInPiece = false;
 
-// Threads that wait for a run and share out its pieces with the caller. They live until the program ends.
+// Threads that wait for a run and share out its pieces with the caller. They are never stopped: the program's end
+// takes them, so that no helper can outlive what it waits on.
 class Helpers {
 public:
     Helpers() {
         const unsigned count = std::min(kMostHelpers, std::max(1U, std::thread::hardware_concurrency()) - 1);
-        for (unsigned i = 0; i < count; ++i)
-            mThreads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+        // The system may give fewer threads than asked for; those there are do the work.
+        try {
+            for (unsigned i = 0; i < count; ++i)
+                mThreads.emplace_back([this] { Serve(); });
+        } catch (const std::system_error&) {
+        }
     }
 
-    ~Helpers() {
-        {
-            const std::scoped_lock lock(mMutex);
-            for (std::jthread& thread : mThreads)
-                thread.request_stop();
-        }
-        mWake.notify_all();
-    }
+    // Threads are not copied into a child process, so there the pieces run one after another.
+    bool AreHere() const { return getpid() == mProcess; }
 
     void Run(int count, const std::function<void(int)>& work) {
         const std::scoped_lock oneRun(mRunning);
@@ -54,13 +56,11 @@ public:
     }
 
 private:
-    void Serve(const std::stop_token& stop) {
+    [[noreturn]] void Serve() {
         std::uint64_t runsSeen = 0;
         std::unique_lock lock(mMutex);
         while (true) {
-            mWake.wait(lock, [&] { return stop.stop_requested() || mRun != runsSeen; });
-            if (stop.stop_requested())
-                return;
+            mWake.wait(lock, [&] { return mRun != runsSeen; });
             runsSeen = mRun;
             lock.unlock();
             TakePieces();
@@ -84,7 +84,8 @@ private:
         tIsInPiece = false;
     }
 
-    std::vector<std::jthread> mThreads;
+    const pid_t mProcess = getpid();
+    std::vector<std::thread> mThreads;
     std::mutex mRunning;
     std::mutex mMutex;
     std::condition_variable mWake;
@@ -100,11 +101,11 @@ private:
 } // namespace
 
 void InParallel(int count, const std::function<void(int piece)>& work) {
-    if (count <= 1 || tIsInPiece) {
+    static Helpers& helpers = *new Helpers;
+    if (count <= 1 || tIsInPiece || !helpers.AreHere()) {
         for (int piece = 0; piece < count; ++piece)
             work(piece);
         return;
     }
-    static Helpers helpers;
     helpers.Run(count, work);
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Screen.h"
 #include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
@@ -59,6 +60,7 @@ void MainLoop::RunFrame() {
     const Clock::time_point now = Clock::now();
     mEngine.RunFrame(Seconds(now - std::exchange(mLastFrame, now)).count(), /*shouldDraw=*/true);
     mWindow.Present();
+    Audio::OpenIfDue();
 }
 
 // Some drivers promise vertical sync and do not wait, so the cap is always there. Late frames are not made up for.

@@ -22,14 +22,14 @@ constexpr int kFreeMemoryKept = 256 << 20;
 // library allows, they come from the kept memory instead.
 constexpr int kLargestFromHeap = 32 << 20;
 
-void KeepFreedMemory() {
+} // namespace
+
+void Renderer::KeepFreedMemory() {
 #ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept);
-    mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+    static const bool isKept = mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept) && mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+    (void)isKept;
 #endif
 }
-
-} // namespace
 
 // Kept from frame to frame, so that drawing allocates nothing.
 struct Renderer::Parts {

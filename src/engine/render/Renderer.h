@@ -18,6 +18,11 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
 
+    // Keeps freed memory in the process, which the software renderer needs to be quick. The C library's settings may
+    // change only while no other thread runs, so a program with threads calls this first; the first renderer does it
+    // otherwise.
+    static void KeepFreedMemory();
+
     // Draws all cameras into the window.
     static void DrawFrame();
     // Draws what one camera sees, over a clear background.

@@ -3,6 +3,8 @@
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -111,8 +113,18 @@ TEST_F(AudioDeviceTest, ThereIsAlwaysRoomForOneMoreSound) {
     EXPECT_EQ(PeakFromNowOn(), Peak(mClipSamples));
 }
 
-// The first sound after the start waits for the device, which opens while the window does.
-TEST_F(AudioDeviceTest, ADeviceOpeningInTheBackgroundIsReadyForTheFirstSound) {
+// A start shows its first frame before the device opens, unless a sound wants it sooner.
+TEST_F(AudioDeviceTest, ADeviceAskedForAtTheStartOpensAfterAFrameOrForTheFirstSound) {
+    {
+        const AudioDevice device;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+        Audio::OpenIfDue();
+        const Ref<AudioSource> source = AddSource();
+        source->Play();
+        const Samples heard = Listen(2 * mClip->Length());
+        EXPECT_FALSE(std::ranges::search(heard, mClipSamples).empty());
+        source->DestroyNow();
+    }
     const AudioDevice device;
     AddSource()->Play();
     EXPECT_TRUE(Audio::IsOpen());
@@ -130,11 +142,11 @@ TEST_F(AudioDeviceTest, WithoutADeviceTheGameGoesOnWithOneWarning) {
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
 }
 
-// The opening thread logs nothing itself: the warning comes on the thread that asks.
-TEST_F(AudioDeviceTest, ADeviceThatCannotOpenInTheBackgroundWarnsOnce) {
+TEST_F(AudioDeviceTest, ADeviceThatCannotOpenAfterTheFirstFrameWarnsOnce) {
     setenv("SDL_AUDIODRIVER", "none-at-all", true);
-    Audio::BeginOpening();
-    EXPECT_FALSE(Audio::IsOpen());
+    Audio::OpenSoon();
+    Audio::OpenIfDue();
+    Audio::OpenIfDue();
     EXPECT_FALSE(Audio::IsOpen());
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
 }

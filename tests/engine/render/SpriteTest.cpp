@@ -17,8 +17,8 @@ std::string Compressed(const Bitmap& bitmap, int bandRows = 0) {
     for (int top = 0; top < bitmap.Height(); top += rows) {
         const std::size_t byteCount = rowBytes * std::min(rows, bitmap.Height() - top);
         std::string band(ZSTD_compressBound(byteCount), '\0');
-        packed += band.substr(0, ZSTD_compress(band.data(), band.size(), &bitmap.Pixels()[top * bitmap.Width()],
-                                               byteCount, 1));
+        packed += band.substr(
+            0, ZSTD_compress(band.data(), band.size(), &bitmap.Pixels()[top * bitmap.Width()], byteCount, 1));
     }
     return packed;
 }
@@ -26,7 +26,8 @@ std::string Compressed(const Bitmap& bitmap, int bandRows = 0) {
 // Where each frame of a copy begins.
 std::vector<std::size_t> FramesOf(std::string_view packed) {
     std::vector<std::size_t> starts;
-    for (std::size_t start = 0; start < packed.size(); start += ZSTD_findFrameCompressedSize(&packed[start], packed.size() - start))
+    for (std::size_t start = 0; start < packed.size();
+         start += ZSTD_findFrameCompressedSize(&packed[start], packed.size() - start))
         starts.push_back(start);
     return starts;
 }
@@ -49,8 +50,7 @@ protected:
 
     void AddPacked(const std::string& path, const std::string& frame, IVec2 size,
                    const std::vector<std::string>& copies) {
-        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t{}\t{}\t{}", path, frame, size.x, size.y,
-                              mPixels.size());
+        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t{}\t{}\t{}", path, frame, size.x, size.y, mPixels.size());
         for (const std::string& copy : copies)
             mTable += fmt::format("\t{}", (mPixels += copy).size());
         AddResource("Atlases/probe.sprites", mTable += '\n');

@@ -23,7 +23,9 @@ public:
 
     PictureCache& Pictures() { return mPictures; }
     // For a texture that keeps no pixels in main memory. What has not been sent to it is undefined.
-    void Send(Bitmap block, Texture& texture, IVec2 topLeft) { SendReady(ForDevice(std::move(block)), texture, topLeft); }
+    void Send(Bitmap block, Texture& texture, IVec2 topLeft) {
+        SendReady(ForDevice(std::move(block)), texture, topLeft);
+    }
     // The same, for a block that ForDevice has made ready.
     void SendReady(Bitmap block, Texture& texture, IVec2 topLeft);
     // Premultiplies a picture and turns it bottom row first, as the device takes it. Needing no context, it may run on

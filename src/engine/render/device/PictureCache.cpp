@@ -73,10 +73,12 @@ std::optional<Bitmap> PictureCache::Kept::Prepared() const {
 PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture>& picture, int copy,
                                        const Material* baked) {
     const auto [first, end] = mKept.equal_range(picture.get());
-    auto found = std::find_if(first, end, [&](const auto& entry) { return entry.second.IsSameAs(picture.get(), copy, baked); });
+    auto found =
+        std::find_if(first, end, [&](const auto& entry) { return entry.second.IsSameAs(picture.get(), copy, baked); });
     if (found == end) {
         if (mIsNoting) {
-            if (std::ranges::none_of(mNoted, [&](const Kept& noted) { return noted.IsSameAs(picture.get(), copy, baked); }))
+            if (std::ranges::none_of(mNoted,
+                                     [&](const Kept& noted) { return noted.IsSameAs(picture.get(), copy, baked); }))
                 mNoted.push_back({picture, copy, baked ? std::optional(*baked) : std::nullopt});
             return {};
         }
@@ -98,12 +100,20 @@ bool PictureCache::LoadNoted() {
     if (mNoted.empty())
         return false;
     std::vector<Kept> noted = std::exchange(mNoted, {});
-    // A large picture is read on all cores by itself. Small ones are read side by side, as many at once as make up
-    // about one large one, so that not all that a new scene shows is held in main memory at once.
+    // Each is kept at once, shown in this frame, so that making room for a large one counts those just before it and
+    // leaves them be.
+    const auto keep = [this](Kept& kept) {
+        kept.lastFrame = mFrame;
+        mKept.emplace(kept.picture.get(), std::move(kept));
+    };
+    // A large picture is read on all cores by itself. Small ones are read side by side, a bounded number of pixels at
+    // a time, so that not all that a new scene shows is held in main memory at once.
     const auto isLarge = [](const Kept& kept) { return IsLarge(kept.picture->SizeOf(kept.copy)); };
     const auto small = std::ranges::partition(noted, isLarge).begin();
-    for (auto large = noted.begin(); large != small; ++large)
+    for (auto large = noted.begin(); large != small; ++large) {
         Load(*large);
+        keep(*large);
+    }
     for (auto group = small; group != noted.end();) {
         long pixelCount = 0;
         auto end = group;
@@ -115,12 +125,12 @@ bool PictureCache::LoadNoted() {
             if (!group[i].baked)
                 prepared[i] = group[i].Prepared();
         });
-        for (std::size_t i = 0; i < prepared.size(); ++i)
+        for (std::size_t i = 0; i < prepared.size(); ++i) {
             PutOnDevice(group[i], group[i].baked ? group[i].Prepared() : std::move(prepared[i]));
+            keep(group[i]);
+        }
         group = end;
     }
-    for (Kept& kept : noted)
-        mKept.emplace(kept.picture.get(), std::move(kept));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/pictures/Bitmap.h"
 #include "engine/resources/Resources.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,7 +56,8 @@ private:
 
     Bitmap Fetch() const;
 
-    static inline int sCount = 0;
+    // A start reads its icon on a second thread while the window makes its own textures.
+    static inline std::atomic<int> sCount = 0;
 
     IVec2 mSize;
     Vec2 mNativeSize;
