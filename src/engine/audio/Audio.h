@@ -10,8 +10,8 @@ public:
 
     // Answers false, with one warning, when there is no device. Only what starts to play afterwards is heard.
     static bool Open();
-    // Opens it once the main loop has shown a frame, since the mixer and a sound server are slow to start and nothing is
-    // heard before the first scene after the splash. Whatever asks about the device before then opens it at once.
+    // Opens it once the main loop has shown a frame, since the mixer and a sound server are slow to start and nothing
+    // is heard before the first scene after the splash. Whatever asks about the device before then opens it at once.
     static void OpenSoon();
     // The main loop's part of that, after each frame; it does nothing unless an opening is due.
     static void OpenIfDue();

@@ -26,7 +26,8 @@ constexpr int kLargestFromHeap = 32 << 20;
 
 void Renderer::KeepFreedMemory() {
 #ifdef __GLIBC__
-    static const bool isKept = mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept) && mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+    static const bool isKept =
+        mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept) != 0 && mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) != 0;
     (void)isKept;
 #endif
 }
