@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/SaveFiles.h"
@@ -19,10 +20,11 @@ void MountContent(const std::filesystem::path& folder) {
     Resources::Mount(folder);
 }
 
-// Any other scene finds the game's services running, as it would after the splash.
+// Any other scene finds the game's services running and the device's pictures as they would be after the splash.
 void StartWithoutSplash() {
     GameApplication::StartupScene.clear();
     GameApplication::Instance();
+    Renderer::ReleasePictures();
 }
 
 } // namespace

@@ -149,6 +149,8 @@ void PictureCache::BeginFrame() {
 void PictureCache::Release() {
     EmptySheets();
     ShrinkOwnTexturesTo(0, mFrame);
+    // The small first sheet is for the splash alone.
+    mHasMadeSheet = true;
 }
 
 void PictureCache::Load(Kept& kept) {
