@@ -1,6 +1,6 @@
 #include "engine/audio/Mixer.h"
 
-#include <dlfcn.h>
+#include "engine/platform/SharedLibrary.h"
 
 const Mixer* Mixer::Get() {
     static Mixer mixer;
@@ -9,18 +9,14 @@ const Mixer* Mixer::Get() {
 }
 
 bool Mixer::Load() {
-    // It stays loaded until the game ends.
-    void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-    const auto find = [library]<class Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        return function != nullptr;
-    };
-    const bool isWhole = library && find(openAudioDevice, "Mix_OpenAudioDevice") &&
-                         find(closeAudio, "Mix_CloseAudio") && find(masterVolume, "Mix_MasterVolume") &&
-                         find(allocateChannels, "Mix_AllocateChannels") && find(playing, "Mix_Playing") &&
-                         find(playChannel, "Mix_PlayChannel") && find(registerEffect, "Mix_RegisterEffect") &&
-                         find(haltChannel, "Mix_HaltChannel") && find(volume, "Mix_Volume");
+    const SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    const bool isWhole = library.Bind(openAudioDevice, "Mix_OpenAudioDevice") &&
+                         library.Bind(closeAudio, "Mix_CloseAudio") && library.Bind(masterVolume, "Mix_MasterVolume") &&
+                         library.Bind(allocateChannels, "Mix_AllocateChannels") &&
+                         library.Bind(playing, "Mix_Playing") && library.Bind(playChannel, "Mix_PlayChannel") &&
+                         library.Bind(registerEffect, "Mix_RegisterEffect") &&
+                         library.Bind(haltChannel, "Mix_HaltChannel") && library.Bind(volume, "Mix_Volume");
     if (!isWhole)
-        SDL_SetError("%s", dlerror());
+        SDL_SetError("%s", SharedLibrary::Problem().c_str());
     return isWhole;
 }

@@ -100,12 +100,15 @@ private:
 
 } // namespace
 
-void InParallel(int count, const std::function<void(int piece)>& work) {
-    static Helpers& helpers = *new Helpers;
-    if (count <= 1 || tIsInPiece || !helpers.AreHere()) {
+void InParallel(int count, const std::function<void(int piece)>& work, int fewestToShare) {
+    const auto oneAfterAnother = [&] {
         for (int piece = 0; piece < count; ++piece)
             work(piece);
-        return;
-    }
+    };
+    if (count < std::max(2, fewestToShare) || tIsInPiece)
+        return oneAfterAnother();
+    static Helpers& helpers = *new Helpers;
+    if (!helpers.AreHere())
+        return oneAfterAnother();
     helpers.Run(count, work);
 }

@@ -1,9 +1,8 @@
 #include "engine/video/VideoStream.h"
 
 #include "engine/core/errors/Failure.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/video/VideoDecoder.h"
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <memory>
@@ -16,11 +15,10 @@ constexpr double kMaxLagSeconds = 0.1;
 
 // The module is never unloaded, so only the first film pays for it.
 decltype(&OpenVideoDecoder) LoadModule(const std::filesystem::path& file) {
-    void* const module = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    void* const entry = module ? dlsym(module, "OpenVideoDecoder") : nullptr;
-    if (!entry)
-        throw Failure("the video module cannot be loaded ({})", dlerror());
-    return reinterpret_cast<decltype(&OpenVideoDecoder)>(entry);
+    decltype(&OpenVideoDecoder) open = nullptr;
+    if (!SharedLibrary(file.c_str()).Bind(open, "OpenVideoDecoder"))
+        throw Failure("the video module cannot be loaded ({})", SharedLibrary::Problem());
+    return open;
 }
 
 Bitmap ToBitmap(const VideoFrame& frame) {

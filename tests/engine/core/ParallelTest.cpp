@@ -31,6 +31,13 @@ TEST(InParallel, RunsEveryPieceOnceAndOnSeveralThreads) {
     }
 }
 
+TEST(InParallel, FewerPiecesThanAskedForToShareStayOnTheCallingThread) {
+    std::set<std::thread::id> threads;
+    InParallel(
+        3, [&](int) { threads.insert(std::this_thread::get_id()); }, 4);
+    EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
+}
+
 TEST(InParallel, WhatAPieceThrowsComesBackAndTheNextRunIsWhole) {
     std::atomic<int> runs = 0;
     EXPECT_THROW(InParallel(100,

@@ -41,11 +41,7 @@ Bitmap Device::ForDevice(Bitmap bitmap) {
             }
         }
     };
-    if (pieceCount < kFewestPiecesToShare)
-        for (int piece = 0; piece < pieceCount; ++piece)
-            turn(piece);
-    else
-        InParallel(pieceCount, turn);
+    InParallel(pieceCount, turn, kFewestPiecesToShare);
     return bitmap;
 }
 

@@ -76,13 +76,13 @@ PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture
     auto found =
         std::find_if(first, end, [&](const auto& entry) { return entry.second.IsSameAs(picture.get(), copy, baked); });
     if (found == end) {
+        Kept kept{picture, copy, baked ? std::optional(*baked) : std::nullopt};
         if (mIsNoting) {
             if (std::ranges::none_of(mNoted,
                                      [&](const Kept& noted) { return noted.IsSameAs(picture.get(), copy, baked); }))
-                mNoted.push_back({picture, copy, baked ? std::optional(*baked) : std::nullopt});
+                mNoted.push_back(std::move(kept));
             return {};
         }
-        Kept kept{picture, copy, baked ? std::optional(*baked) : std::nullopt};
         Load(kept);
         found = mKept.emplace(picture.get(), std::move(kept));
     }

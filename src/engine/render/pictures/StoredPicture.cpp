@@ -70,12 +70,7 @@ std::optional<Bitmap> StoredPicture::TryRead(int copy) const {
         if (!Unpack((*bands)[band], pixels))
             isWhole = false;
     };
-    const int count = static_cast<int>(bands->size());
-    if (count < kFewestBandsToShare)
-        for (int band = 0; band < count; ++band)
-            unpack(band);
-    else
-        InParallel(count, unpack);
+    InParallel(static_cast<int>(bands->size()), unpack, kFewestBandsToShare);
     return isWhole ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
