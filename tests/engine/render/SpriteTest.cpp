@@ -141,6 +141,39 @@ TEST_F(SpriteTest, ABakedMaterialRecoloursEachUserItsOwnWayInOneDrawCall) {
     EXPECT_THAT(PixelAt(0, 0), LooksLike(kBlue));
 }
 
+// A small one goes onto a sheet with a border, a large one onto a texture of its own; both come out as the material
+// draws them, to the half-transparent row and column at their top and right edges.
+TEST_F(SpriteTest, ABakedPictureIsRecolouredToItsEdgesWhereverItIsKept) {
+    for (const int side : {8, 600}) {
+        Bitmap picture(IVec2(side), kRed);
+        for (int i = 0; i < side; ++i)
+            picture.At(side - 1, i) = picture.At(i, 0) = {255, 0, 0, 128};
+        AddSprite(fmt::format("probe_edged_{}", side), fmt::format("{0}\t{0}\t0\t0\t{0}\t{0}", side),
+                  {picture, Bitmap(IVec2(side / 2), kRed), Bitmap(IVec2(side / 4), kRed)});
+    }
+    // Eight pixels to a texel for the small one, one for the large one.
+    const Ref<Node> canvas =
+        BuildOnCanvas(R"(<node name="Small" size="64" pos="-300,400"><Image sprite="probe_edged_8"/></node>
+        <node name="Large" size="600" pos="0,-200"><Image sprite="probe_edged_600"/></node>)");
+    const std::shared_ptr<Material> material = Resources::Load<Material>("UI/Materials/ChangeHSV")->Copy();
+    material->SetVector("_ChangeHSV", {120, 0, 0, 0});
+    for (const char* name : {"Small", "Large"})
+        canvas->Find(name)->Get<Image>()->SetMaterial(material);
+
+    DrawFrame();
+    const Pixel green{0, 255, 0, 255};
+    const Pixel halfGreen{0, 128, 0, 255};
+    EXPECT_THAT(PixelAt(-300, 400), LooksLike(green));
+    EXPECT_THAT(PixelAt(-272, 400), LooksLike(halfGreen));
+    EXPECT_THAT(PixelAt(-300, 428), LooksLike(halfGreen));
+    EXPECT_THAT(PixelAt(-300, 372), LooksLike(green));
+    EXPECT_THAT(PixelAt(0, -200), LooksLike(green));
+    EXPECT_THAT(PixelAt(299, -200), LooksLike(halfGreen));
+    EXPECT_THAT(PixelAt(0, 99), LooksLike(halfGreen));
+    EXPECT_THAT(PixelAt(0, -499), LooksLike(green));
+    EXPECT_THAT(PixelAt(301, -200), LooksLike(kBlack));
+}
+
 TEST_F(SpriteTest, MorePicturesThanTheDeviceKeepsAreAllShownRight) {
     // Small and large in turn: enough to fill three sheets, and to use up the room for large ones.
     constexpr int kCount = 90;

@@ -122,15 +122,25 @@ void Device::WaitUntilDrawn() {
 }
 
 IVec2 Device::BindTarget(RenderTexture* target) {
+    const IVec2 size = target ? target->Size() : Screen::WindowSize();
+    // One that has not been drawn into nor read from is cleared here, where its pixels are, and not sent clear.
+    const bool isNew = target && !target->mName && target->mBitmap.IsEmpty();
     if (target && !target->mFramebuffer) {
-        BindTexture(*target, 0, false);
+        if (isNew)
+            Create(*target, nullptr);
+        else
+            BindTexture(*target, 0, false);
         target->mFramebuffer = Make<glGenFramebuffers, glDeleteFramebuffers>();
         glBindFramebuffer(GL_FRAMEBUFFER, target->mFramebuffer.Get());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->mName.Get(), 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->mFramebuffer.Get() : 0);
-    const IVec2 size = target ? target->Size() : Screen::WindowSize();
     glViewport(0, 0, size.x, size.y);
+    if (isNew) {
+        ApplyClip({{Vec2(0), size}}, size);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     return size;
 }
 

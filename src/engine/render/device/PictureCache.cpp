@@ -59,14 +59,9 @@ PictureCache::~PictureCache() = default;
 
 std::optional<Bitmap> PictureCache::Kept::Prepared() const {
     std::optional<Bitmap> read = picture->TryRead(copy);
-    if (read && baked) {
-        Texture plain(std::move(*read));
-        RenderTexture recoloured(plain.Size());
-        recoloured.Fill(&plain, &*baked);
-        read = recoloured.Pixels();
-    }
     if (!read)
         return std::nullopt;
+    // A baked material colours each pixel by itself, so the border may be baked with the rest.
     return Device::ForDevice(IsLarge(read->Size()) ? std::move(*read) : WithBorder(*read));
 }
 
@@ -120,13 +115,9 @@ bool PictureCache::LoadNoted() {
         for (; end != noted.end() && pixelCount < kLargestSharedArea * kSmallOnesReadAtOnce; ++end)
             pixelCount += end->picture->SizeOf(end->copy).x * end->picture->SizeOf(end->copy).y;
         std::vector<std::optional<Bitmap>> prepared(end - group);
-        // Baking draws, which only this thread may.
-        InParallel(static_cast<int>(prepared.size()), [&](int i) {
-            if (!group[i].baked)
-                prepared[i] = group[i].Prepared();
-        });
+        InParallel(static_cast<int>(prepared.size()), [&](int i) { prepared[i] = group[i].Prepared(); });
         for (std::size_t i = 0; i < prepared.size(); ++i) {
-            PutOnDevice(group[i], group[i].baked ? group[i].Prepared() : std::move(prepared[i]));
+            PutOnDevice(group[i], std::move(prepared[i]));
             keep(group[i]);
         }
         group = end;
@@ -168,22 +159,30 @@ void PictureCache::PutOnDevice(Kept& kept, std::optional<Bitmap> prepared) {
         // What the last frame drew, this one may still come to.
         ShrinkOwnTexturesTo(kOwnTexturesBudget - size.x * size.y, mFrame - 1);
         kept.ownTexture = std::make_unique<Texture>(size, nullptr);
-        mDevice.SendReady(std::move(*prepared), *kept.ownTexture, {0, 0});
+        Send(kept, std::move(*prepared), *kept.ownTexture, {0, 0});
         kept.place = {kept.ownTexture.get(), Texture::kWhole};
     } else {
-        kept.place = PutOnSheet(std::move(*prepared));
+        kept.place = PutOnSheet(kept, std::move(*prepared));
     }
     // Where a side was rounded up, the copy reaches past the picture: on the right, and at the bottom.
     const Vec2 share = Vec2(kept.picture->size) / Vec2(size << kept.copy);
     kept.place.uv = {kept.place.uv.PointAt({0, 1 - share.y}), kept.place.uv.PointAt({share.x, 1})};
 }
 
-PictureCache::Place PictureCache::PutOnSheet(Bitmap bitmap) {
-    const IVec2 size = bitmap.Size();
+// Baking draws, which only this thread may.
+void PictureCache::Send(const Kept& kept, Bitmap prepared, Texture& texture, IVec2 topLeft) {
+    if (kept.baked)
+        mDevice.SendBaked(std::move(prepared), *kept.baked, texture, topLeft);
+    else
+        mDevice.SendReady(std::move(prepared), texture, topLeft);
+}
+
+PictureCache::Place PictureCache::PutOnSheet(const Kept& kept, Bitmap prepared) {
+    const IVec2 size = prepared.Size();
     for (std::size_t i = 0;; ++i) {
         Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(MakeSheet());
         if (const std::optional<IVec2> corner = sheet.TakeRoom(size)) {
-            mDevice.SendReady(std::move(bitmap), sheet.texture, *corner);
+            Send(kept, std::move(prepared), sheet.texture, *corner);
             return {&sheet.texture, sheet.texture.UvOf(*corner + kBorder, size - 2 * kBorder)};
         }
     }

@@ -53,13 +53,14 @@ private:
         bool IsSameAs(const StoredPicture* other, int otherCopy, const Material* otherBaked) const {
             return picture.get() == other && copy == otherCopy && (otherBaked ? baked == *otherBaked : !baked);
         }
-        // Ready for the device, with a border if it goes on a sheet. Only a baked one needs the graphics context.
+        // Ready for the device, with a border if it goes on a sheet, but not yet baked. It needs no graphics context.
         std::optional<Bitmap> Prepared() const;
     };
 
     void Load(Kept& kept);
     void PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
-    Place PutOnSheet(Bitmap bitmap);
+    void Send(const Kept& kept, Bitmap prepared, Texture& texture, IVec2 topLeft);
+    Place PutOnSheet(const Kept& kept, Bitmap prepared);
     std::unique_ptr<Sheet> MakeSheet();
     void DropFirstSheet();
     void EmptySheets();
