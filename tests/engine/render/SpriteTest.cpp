@@ -172,6 +172,20 @@ TEST_F(SpriteTest, ABakedPictureIsRecolouredToItsEdgesWhereverItIsKept) {
     EXPECT_THAT(PixelAt(0, 99), LooksLike(halfGreen));
     EXPECT_THAT(PixelAt(0, -499), LooksLike(green));
     EXPECT_THAT(PixelAt(301, -200), LooksLike(kBlack));
+
+    // Where the pictures of another scene lay before, nothing of them shows through. The small first sheet is not
+    // kept, so it takes two changes of scene to use a sheet again.
+    canvas->Find("Small")->Get<Image>()->SetSprite(Sprite::Named("probe_tile"));
+    canvas->Find("Large")->SetActive(false);
+    for (int change = 0; change < 2; ++change) {
+        Renderer::ReleasePictures();
+        DrawFrame();
+    }
+    Renderer::ReleasePictures();
+    canvas->Find("Small")->Get<Image>()->SetSprite(Sprite::Named("probe_edged_8"));
+    DrawFrame();
+    EXPECT_THAT(PixelAt(-272, 400), LooksLike(halfGreen));
+    EXPECT_THAT(PixelAt(-300, 428), LooksLike(halfGreen));
 }
 
 TEST_F(SpriteTest, MorePicturesThanTheDeviceKeepsAreAllShownRight) {

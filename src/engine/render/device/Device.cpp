@@ -94,6 +94,20 @@ void Device::Clear(RenderTexture* target, const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Device::SendBaked(Bitmap block, const Material& material, RenderTexture& texture, IVec2 topLeft) {
+    const Rect area = Rect::At(topLeft, block.Size());
+    Texture plain(block.Size(), nullptr);
+    SendReady(std::move(block), plain, {0, 0});
+    // Made as the others are, it is cleared only where it is drawn, so that nothing that lay there shows through.
+    if (!texture.mName)
+        Create(texture, nullptr);
+    const IVec2 size = BindTarget(&texture);
+    ApplyClip({{{area.min.x, size.y - area.max.y}, {area.max.x, size.y - area.min.y}}}, size);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    texture.Draw(&plain, area, &material);
+}
+
 void Device::Draw(RenderTexture* target, const VertexStream& stream) {
     const IVec2 size = BindTarget(target);
     const auto needsStencil = [](const Batch& batch) {

@@ -28,9 +28,9 @@ public:
     }
     // The same, for a block that ForDevice has made ready.
     void SendReady(Bitmap block, Texture& texture, IVec2 topLeft);
-    // The same, drawn through the material on the way, which must colour each pixel by itself alone. Nothing is read
-    // back to main memory.
-    void SendBaked(Bitmap block, const Material& material, Texture& texture, IVec2 topLeft);
+    // The same, drawn through the material on the way, which must colour each pixel by itself alone. It is drawn
+    // into the texture, so that nothing waits for the device.
+    void SendBaked(Bitmap block, const Material& material, RenderTexture& texture, IVec2 topLeft);
     // Premultiplies a picture and turns it bottom row first, as the device takes it. Needing no context, it may run on
     // any thread.
     static Bitmap ForDevice(Bitmap bitmap);

@@ -59,20 +59,6 @@ void Device::SendReady(Bitmap block, Texture& texture, IVec2 topLeft) {
                     GL_UNSIGNED_BYTE, block.Pixels().data());
 }
 
-void Device::SendBaked(Bitmap block, const Material& material, Texture& texture, IVec2 topLeft) {
-    Texture plain(block.Size(), nullptr);
-    SendReady(std::move(block), plain, {0, 0});
-    RenderTexture baked(plain.Size());
-    baked.Fill(&plain, &material);
-    // Copied from one texture into the other on the device, the pixels stay premultiplied and bottom row first.
-    BindTarget(&baked);
-    if (!texture.mName)
-        Create(texture, nullptr);
-    glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, texture.Height() - topLeft.y - baked.Height(), 0, 0, baked.Width(),
-                        baked.Height());
-}
-
 void Device::BindTextures(const Material& material, const Batch& batch) {
     int unit = 0;
     for (std::size_t i = 0; i < material.Values().size(); ++i) {

@@ -40,11 +40,12 @@ Bitmap WithBorder(const Bitmap& picture) {
 } // namespace
 
 struct PictureCache::Sheet {
-    Texture texture;
+    // Drawn into when a picture is baked.
+    RenderTexture texture;
     stbrp_context packer;
     std::array<stbrp_node, kSheetSide> skyline;
 
-    explicit Sheet(int side) : texture(IVec2(side), nullptr) { Empty(); }
+    explicit Sheet(int side) : texture(IVec2(side)) { Empty(); }
     void Empty() { stbrp_init_target(&packer, texture.Width(), texture.Height(), skyline.data(), texture.Width()); }
 
     std::optional<IVec2> TakeRoom(IVec2 size) {
@@ -79,6 +80,7 @@ PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture
             return {};
         }
         Load(kept);
+        SendBakes();
         found = mKept.emplace(picture.get(), std::move(kept));
     }
     found->second.lastFrame = mFrame;
@@ -122,6 +124,7 @@ bool PictureCache::LoadNoted() {
         }
         group = end;
     }
+    SendBakes();
     return true;
 }
 
@@ -158,7 +161,7 @@ void PictureCache::PutOnDevice(Kept& kept, std::optional<Bitmap> prepared) {
     if (IsLarge(size)) {
         // What the last frame drew, this one may still come to.
         ShrinkOwnTexturesTo(kOwnTexturesBudget - size.x * size.y, mFrame - 1);
-        kept.ownTexture = std::make_unique<Texture>(size, nullptr);
+        kept.ownTexture = std::make_unique<RenderTexture>(size);
         Send(kept, std::move(*prepared), *kept.ownTexture, {0, 0});
         kept.place = {kept.ownTexture.get(), Texture::kWhole};
     } else {
@@ -169,12 +172,19 @@ void PictureCache::PutOnDevice(Kept& kept, std::optional<Bitmap> prepared) {
     kept.place.uv = {kept.place.uv.PointAt({0, 1 - share.y}), kept.place.uv.PointAt({share.x, 1})};
 }
 
-// Baking draws, which only this thread may.
-void PictureCache::Send(const Kept& kept, Bitmap prepared, Texture& texture, IVec2 topLeft) {
+// Sending to a texture that is being drawn into would wait for the drawing, so baking waits until the rest is sent.
+void PictureCache::Send(const Kept& kept, Bitmap prepared, RenderTexture& texture, IVec2 topLeft) {
     if (kept.baked)
-        mDevice.SendBaked(std::move(prepared), *kept.baked, texture, topLeft);
+        mBakes.push_back({std::move(prepared), *kept.baked, &texture, topLeft});
     else
         mDevice.SendReady(std::move(prepared), texture, topLeft);
+}
+
+// Baking draws, which only this thread may.
+void PictureCache::SendBakes() {
+    for (Bake& bake : mBakes)
+        mDevice.SendBaked(std::move(bake.prepared), bake.material, *bake.texture, bake.topLeft);
+    mBakes.clear();
 }
 
 PictureCache::Place PictureCache::PutOnSheet(const Kept& kept, Bitmap prepared) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/materials/Material.h"
+#include "engine/render/pictures/RenderTexture.h"
 #include "engine/render/pictures/StoredPicture.h"
 #include "engine/render/pictures/Texture.h"
 
@@ -40,6 +41,13 @@ public:
 private:
     struct Sheet;
 
+    struct Bake {
+        Bitmap prepared;
+        Material material;
+        RenderTexture* texture = nullptr;
+        IVec2 topLeft{0};
+    };
+
     struct Kept {
         // Held, so that no other picture can come to have its address.
         std::shared_ptr<const StoredPicture> picture;
@@ -47,7 +55,8 @@ private:
         std::optional<Material> baked;
 
         Place place;
-        std::unique_ptr<Texture> ownTexture;
+        // Drawn into when the picture is baked.
+        std::unique_ptr<RenderTexture> ownTexture;
         long lastFrame = 0;
 
         bool IsSameAs(const StoredPicture* other, int otherCopy, const Material* otherBaked) const {
@@ -59,7 +68,8 @@ private:
 
     void Load(Kept& kept);
     void PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
-    void Send(const Kept& kept, Bitmap prepared, Texture& texture, IVec2 topLeft);
+    void Send(const Kept& kept, Bitmap prepared, RenderTexture& texture, IVec2 topLeft);
+    void SendBakes();
     Place PutOnSheet(const Kept& kept, Bitmap prepared);
     std::unique_ptr<Sheet> MakeSheet();
     void DropFirstSheet();
@@ -70,6 +80,7 @@ private:
     std::unordered_multimap<const StoredPicture*, Kept> mKept;
     bool mIsNoting = false;
     std::vector<Kept> mNoted;
+    std::vector<Bake> mBakes;
     std::vector<std::unique_ptr<Sheet>> mSheets;
     std::size_t mMostSheets = 0;
     bool mHasMadeSheet = false;
