@@ -47,6 +47,7 @@ struct Renderer::Parts {
         composer.Compose(list, viewport, stream);
         if (pictures.LoadNoted())
             composer.Compose(list, viewport, stream);
+        composer.ReportFailures();
         merger.Merge(stream);
         device.Clear(target, background);
         device.Draw(target, stream);

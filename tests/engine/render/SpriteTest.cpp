@@ -1,4 +1,5 @@
 #include "Pictures.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/render/graphics/Image.h"
 #include "engine/render/materials/Material.h"
 #include "engine/render/pictures/SpriteAtlas.h"
@@ -235,6 +236,18 @@ TEST_F(SpriteTest, ManyNewPicturesShowTogetherInTheFirstFrameThatWantsThem) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Atlases/probe")));
     DrawFrame();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// Such a frame is composed twice, but the graphic failed only once in it.
+TEST_F(SpriteTest, AGraphicThatFailsInAFrameThatReadsNewPicturesIsToldOfOnce) {
+    struct Failing : Graphic {
+        void Draw(Painter&) override { throw Failure("out of paint"); }
+    };
+    const Ref<Node> canvas = ShowTile();
+    canvas->Find("Tile")->Add<Failing>();
+    DrawFrame();
+    EXPECT_EQ(PixelAt(-38, 23), kRed);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("out of paint")));
 }
 
 TEST_F(SpriteTest, APictureWiderThanTheFirstSheetShowsFromTheNext) {

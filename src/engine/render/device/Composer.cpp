@@ -1,6 +1,7 @@
 #include "engine/render/device/Composer.h"
 
 #include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/render/graphics/Painter.h"
 
 namespace {
@@ -18,9 +19,21 @@ void Composer::Compose(const DrawList& list, const Rect& viewport, VertexStream&
     mPlacedMasks.assign(list.Masks().size(), std::nullopt);
     mMaskInStencil = DrawMask::kNone;
     mClipInForce = nullptr;
+    mFailures.clear();
     LookThrough(nullptr);
-    for (const DrawItem& item : list.Items())
-        Guarded([&] { Draw(item); });
+    for (const DrawItem& item : list.Items()) {
+        try {
+            Draw(item);
+        } catch (const std::exception& failure) {
+            mFailures.emplace_back(failure.what());
+        }
+    }
+}
+
+void Composer::ReportFailures() {
+    for (const std::string& failure : mFailures)
+        Log::Write(LogLevel::Failure, failure);
+    mFailures.clear();
 }
 
 void Composer::LookThrough(Ref<Camera> camera) {

@@ -7,7 +7,10 @@
 // rectangles by the scissor, all others through the stencil buffer.
 class Composer {
 public:
+    // A graphic that fails to draw is left out, and its failure held until it is reported. Composing again forgets
+    // those of the time before, so that a frame composed twice tells of each once.
     void Compose(const DrawList& list, const Rect& viewport, VertexStream& stream);
+    void ReportFailures();
 
 private:
     // A mask of the list, together with those around it.
@@ -35,4 +38,5 @@ private:
     int mMaskInStencil = DrawMask::kNone;
     // What the stream clips to now, when a drawn item has set it: most items share it with the one before.
     const Clip* mClipInForce = nullptr;
+    std::vector<std::string> mFailures;
 };
