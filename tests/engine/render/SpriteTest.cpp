@@ -175,13 +175,11 @@ TEST_F(SpriteTest, ABakedPictureIsRecolouredToItsEdgesWhereverItIsKept) {
     EXPECT_THAT(PixelAt(301, -200), LooksLike(kBlack));
 
     // Where the pictures of another scene lay before, nothing of them shows through. The small first sheet is not
-    // kept, so it takes two changes of scene to use a sheet again.
+    // kept, so the tile is shown after a change of scene, on a sheet that the next change empties for the next one.
     canvas->Find("Small")->Get<Image>()->SetSprite(Sprite::Named("probe_tile"));
     canvas->Find("Large")->SetActive(false);
-    for (int change = 0; change < 2; ++change) {
-        Renderer::ReleasePictures();
-        DrawFrame();
-    }
+    Renderer::ReleasePictures();
+    DrawFrame();
     Renderer::ReleasePictures();
     canvas->Find("Small")->Get<Image>()->SetSprite(Sprite::Named("probe_edged_8"));
     DrawFrame();

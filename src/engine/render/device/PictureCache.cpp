@@ -80,7 +80,6 @@ PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture
             return {};
         }
         Load(kept);
-        SendBakes();
         found = mKept.emplace(picture.get(), std::move(kept));
     }
     found->second.lastFrame = mFrame;
@@ -107,10 +106,20 @@ bool PictureCache::LoadNoted() {
     // a time, so that not all that a new scene shows is held in main memory at once.
     const auto isLarge = [](const Kept& kept) { return IsLarge(kept.picture->SizeOf(kept.copy)); };
     const auto small = std::ranges::partition(noted, isLarge).begin();
-    for (auto large = noted.begin(); large != small; ++large) {
-        Load(*large);
-        keep(*large);
-    }
+    std::vector<Bake> bakes;
+    const auto put = [&](Kept& kept, std::optional<Bitmap> prepared) {
+        if (std::optional<Bake> bake = PutOnDevice(kept, std::move(prepared)))
+            bakes.push_back(std::move(*bake));
+        keep(kept);
+    };
+    const auto sendBakes = [&] {
+        for (Bake& bake : bakes)
+            bake.Send(mDevice);
+        bakes.clear();
+    };
+    for (auto large = noted.begin(); large != small; ++large)
+        put(*large, large->Prepared());
+    sendBakes();
     for (auto group = small; group != noted.end();) {
         long pixelCount = 0;
         auto end = group;
@@ -118,13 +127,11 @@ bool PictureCache::LoadNoted() {
             pixelCount += end->picture->SizeOf(end->copy).x * end->picture->SizeOf(end->copy).y;
         std::vector<std::optional<Bitmap>> prepared(end - group);
         InParallel(static_cast<int>(prepared.size()), [&](int i) { prepared[i] = group[i].Prepared(); });
-        for (std::size_t i = 0; i < prepared.size(); ++i) {
-            PutOnDevice(group[i], std::move(prepared[i]));
-            keep(group[i]);
-        }
+        for (std::size_t i = 0; i < prepared.size(); ++i)
+            put(group[i], std::move(prepared[i]));
+        sendBakes();
         group = end;
     }
-    SendBakes();
     return true;
 }
 
@@ -148,53 +155,49 @@ void PictureCache::Release() {
 }
 
 void PictureCache::Load(Kept& kept) {
-    PutOnDevice(kept, kept.Prepared());
+    if (std::optional<Bake> bake = PutOnDevice(kept, kept.Prepared()))
+        bake->Send(mDevice);
 }
 
-// What is damaged is clear.
-void PictureCache::PutOnDevice(Kept& kept, std::optional<Bitmap> prepared) {
+// What is damaged is clear, and is not baked.
+std::optional<PictureCache::Bake> PictureCache::PutOnDevice(Kept& kept, std::optional<Bitmap> prepared) {
     const IVec2 size = kept.picture->SizeOf(kept.copy);
+    const bool isBaked = kept.baked && prepared;
     if (!prepared) {
         kept.picture->LogDamage();
         prepared = Bitmap(IsLarge(size) ? size : size + 2 * kBorder);
     }
+    Room room;
     if (IsLarge(size)) {
         // What the last frame drew, this one may still come to.
         ShrinkOwnTexturesTo(kOwnTexturesBudget - size.x * size.y, mFrame - 1);
         kept.ownTexture = std::make_unique<RenderTexture>(size);
-        Send(kept, std::move(*prepared), *kept.ownTexture, {0, 0});
-        kept.place = {kept.ownTexture.get(), Texture::kWhole};
+        room.texture = kept.ownTexture.get();
+        kept.place = {room.texture, Texture::kWhole};
     } else {
-        kept.place = PutOnSheet(kept, std::move(*prepared));
+        room = TakeRoomOnSheet(prepared->Size());
+        kept.place = {room.texture, room.texture->UvOf(room.topLeft + kBorder, prepared->Size() - 2 * kBorder)};
     }
     // Where a side was rounded up, the copy reaches past the picture: on the right, and at the bottom.
     const Vec2 share = Vec2(kept.picture->size) / Vec2(size << kept.copy);
     kept.place.uv = {kept.place.uv.PointAt({0, 1 - share.y}), kept.place.uv.PointAt({share.x, 1})};
-}
 
-// Sending to a texture that is being drawn into would wait for the drawing, so baking waits until the rest is sent.
-void PictureCache::Send(const Kept& kept, Bitmap prepared, RenderTexture& texture, IVec2 topLeft) {
-    if (kept.baked)
-        mBakes.push_back({std::move(prepared), *kept.baked, &texture, topLeft});
-    else
-        mDevice.SendReady(std::move(prepared), texture, topLeft);
+    if (isBaked)
+        return Bake{std::move(*prepared), *kept.baked, room.texture, room.topLeft};
+    mDevice.SendReady(std::move(*prepared), *room.texture, room.topLeft);
+    return std::nullopt;
 }
 
 // Baking draws, which only this thread may.
-void PictureCache::SendBakes() {
-    for (Bake& bake : mBakes)
-        mDevice.SendBaked(std::move(bake.prepared), bake.material, *bake.texture, bake.topLeft);
-    mBakes.clear();
+void PictureCache::Bake::Send(Device& device) {
+    device.SendBaked(std::move(prepared), material, *texture, topLeft);
 }
 
-PictureCache::Place PictureCache::PutOnSheet(const Kept& kept, Bitmap prepared) {
-    const IVec2 size = prepared.Size();
+PictureCache::Room PictureCache::TakeRoomOnSheet(IVec2 size) {
     for (std::size_t i = 0;; ++i) {
         Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(MakeSheet());
-        if (const std::optional<IVec2> corner = sheet.TakeRoom(size)) {
-            Send(kept, std::move(prepared), sheet.texture, *corner);
-            return {&sheet.texture, sheet.texture.UvOf(*corner + kBorder, size - 2 * kBorder)};
-        }
+        if (const std::optional<IVec2> corner = sheet.TakeRoom(size))
+            return {&sheet.texture, *corner};
     }
 }
 

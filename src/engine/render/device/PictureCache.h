@@ -41,9 +41,18 @@ public:
 private:
     struct Sheet;
 
+    // A baked picture is drawn into its texture once the plain ones read with it have been sent: sending to a texture
+    // that is being drawn into would wait for the drawing.
     struct Bake {
         Bitmap prepared;
         Material material;
+        RenderTexture* texture = nullptr;
+        IVec2 topLeft{0};
+
+        void Send(Device& device);
+    };
+    // Where a picture that goes onto a sheet lies.
+    struct Room {
         RenderTexture* texture = nullptr;
         IVec2 topLeft{0};
     };
@@ -67,10 +76,9 @@ private:
     };
 
     void Load(Kept& kept);
-    void PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
-    void Send(const Kept& kept, Bitmap prepared, RenderTexture& texture, IVec2 topLeft);
-    void SendBakes();
-    Place PutOnSheet(const Kept& kept, Bitmap prepared);
+    // Answers what is left to bake.
+    std::optional<Bake> PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
+    Room TakeRoomOnSheet(IVec2 size);
     std::unique_ptr<Sheet> MakeSheet();
     void DropFirstSheet();
     void EmptySheets();
@@ -80,7 +88,6 @@ private:
     std::unordered_multimap<const StoredPicture*, Kept> mKept;
     bool mIsNoting = false;
     std::vector<Kept> mNoted;
-    std::vector<Bake> mBakes;
     std::vector<std::unique_ptr<Sheet>> mSheets;
     std::size_t mMostSheets = 0;
     bool mHasMadeSheet = false;
