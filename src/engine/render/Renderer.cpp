@@ -5,6 +5,7 @@
 #include "engine/render/device/BatchMerger.h"
 #include "engine/render/device/Composer.h"
 #include "engine/render/device/Device.h"
+#include "engine/text/fonts/GlyphPages.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -44,8 +45,10 @@ struct Renderer::Parts {
     void Draw(RenderTexture* target, const Rect& viewport, const Color& background) {
         PictureCache& pictures = device.Pictures();
         pictures.StartNoting();
+        GlyphPages::StartNoting();
         composer.Compose(list, viewport, stream);
-        if (pictures.LoadNoted())
+        const bool hasNewPictures = pictures.LoadNoted();
+        if (GlyphPages::LoadNoted() || hasNewPictures)
             composer.Compose(list, viewport, stream);
         composer.ReportFailures();
         merger.Merge(stream);

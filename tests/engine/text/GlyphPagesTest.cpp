@@ -1,5 +1,6 @@
 #include "engine/text/fonts/GlyphPages.h"
 
+#include "engine/render/pictures/Texture.h"
 #include "engine/text/fonts/Font.h"
 #include "engine/text/fonts/Fonts.h"
 
@@ -53,4 +54,36 @@ TEST(GlyphPagesTest, AFrameThatNeedsManyPagesKeepsThem) {
         GlyphPages::Trim();
     }
     EXPECT_GT(GlyphPages::PageCount(), GlyphPages::kUsualPageLimit);
+}
+
+// As in a frame that is composed twice: the glyphs are noted, then spread side by side, and come out as they would at
+// once.
+TEST(GlyphPagesTest, NotedGlyphsAreRasterisedTogetherAndAlike) {
+    const Letter w("W");
+    const Letter o("o");
+    const auto pixelsOf = [](const PagedGlyph& glyph) {
+        const Vec2 size(glyph.page->Size());
+        const IVec2 topLeft(glm::round(Vec2(glyph.uv.min.x, 1 - glyph.uv.max.y) * size));
+        return glyph.page->Pixels().Cropped(topLeft, IVec2(glm::round(glyph.uv.Size() * size)));
+    };
+    GlyphPages::Clear();
+    const PagedGlyph& first = GlyphPages::Find(w.font, w.id, 60, 0.2f);
+    const Rect atOnce = first.area;
+    const Bitmap pixelsAtOnce = pixelsOf(first);
+    ASSERT_TRUE(std::ranges::any_of(pixelsAtOnce.Pixels(), [](Pixel pixel) { return pixel.a == Pixel::kFull; }));
+    GlyphPages::Clear();
+
+    GlyphPages::StartNoting();
+    for (int i = 0; i < 2; ++i)
+        for (const Letter* letter : {&w, &o})
+            EXPECT_FALSE(GlyphPages::Find(letter->font, letter->id, 60, 0.2f).page);
+    EXPECT_TRUE(GlyphPages::LoadNoted());
+    EXPECT_EQ(GlyphPages::GlyphCount(), 2u);
+    const PagedGlyph& noted = GlyphPages::Find(w.font, w.id, 60, 0.2f);
+    ASSERT_TRUE(noted.page);
+    EXPECT_EQ(noted.area, atOnce);
+    EXPECT_TRUE(std::ranges::equal(pixelsOf(noted).Pixels(), pixelsAtOnce.Pixels()));
+
+    GlyphPages::StartNoting();
+    EXPECT_FALSE(GlyphPages::LoadNoted());
 }

@@ -144,7 +144,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
     return glyphs;
 }
 
-GlyphImage Font::Rasterise(unsigned glyph, float pixelSize, float spread) const {
+FilledGlyph Font::Filled(unsigned glyph, float pixelSize, float spread) const {
     FT_Face face = mHandles->face;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) || face->glyph->outline.n_points == 0)
         return {};
@@ -153,10 +153,16 @@ GlyphImage Font::Rasterise(unsigned glyph, float pixelSize, float spread) const 
     const FT_Matrix toPixels{scale, 0, 0, scale};
     FT_Outline_Transform(&outline, &toPixels);
 
-    GlyphImage image = BlankImageAround(outline, spread);
-    FT_Outline_Translate(&outline, -image.corner.x * kStepsPerPixel, -image.corner.y * kStepsPerPixel);
-    Fill(mHandles->library, outline, image);
+    FilledGlyph filled{BlankImageAround(outline, spread), {}, spread};
+    FT_Outline_Translate(&outline, -filled.image.corner.x * kStepsPerPixel, -filled.image.corner.y * kStepsPerPixel);
+    Fill(mHandles->library, outline, filled.image);
     if (spread > 0)
-        SpreadGlyph(image, EdgesOf(outline), spread);
-    return image;
+        filled.edges = EdgesOf(outline);
+    return filled;
+}
+
+GlyphImage Font::Spread(FilledGlyph glyph) {
+    if (glyph.spread > 0)
+        SpreadGlyph(glyph.image, glyph.edges, glyph.spread);
+    return std::move(glyph.image);
 }

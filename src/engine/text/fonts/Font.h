@@ -25,6 +25,33 @@ struct GlyphImage {
     std::vector<std::uint8_t> coverage;
 };
 
+// A glyph's contours as short straight pieces, in pixels from the lower left corner of its image.
+class GlyphEdges {
+public:
+    struct Edge {
+        Vec2 from;
+        Vec2 to;
+    };
+
+    void MoveTo(Vec2 point) { mPen = point; }
+    void LineTo(Vec2 point);
+    void CurveTo(Vec2 control, Vec2 point);
+    void CurveTo(Vec2 firstControl, Vec2 secondControl, Vec2 point);
+
+    const std::vector<Edge>& All() const { return mEdges; }
+
+private:
+    std::vector<Edge> mEdges;
+    Vec2 mPen{0};
+};
+
+// A glyph filled in, with what its spread still needs.
+struct FilledGlyph {
+    GlyphImage image;
+    GlyphEdges edges;
+    float spread = 0;
+};
+
 // How a font is matched to the others in a line.
 struct FontBalance {
     float scale = 1;
@@ -43,7 +70,13 @@ public:
     // Shapes a part of the text; the rest is its context.
     std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end) const;
     // The spread grows the glyph by that many pixels on every side, with round corners.
-    GlyphImage Rasterise(unsigned glyph, float pixelSize, float spread) const;
+    GlyphImage Rasterise(unsigned glyph, float pixelSize, float spread) const {
+        return Spread(Filled(glyph, pixelSize, spread));
+    }
+    // The two steps of that. Only the first needs the font, which one thread at a time may use; the second, which takes
+    // longer, may run on any thread.
+    FilledGlyph Filled(unsigned glyph, float pixelSize, float spread) const;
+    static GlyphImage Spread(FilledGlyph glyph);
 
 private:
     struct Handles;

@@ -1,5 +1,6 @@
 #include "engine/text/fonts/GlyphPages.h"
 
+#include "engine/core/Parallel.h"
 #include "engine/render/pictures/Texture.h"
 #include "engine/text/fonts/Font.h"
 
@@ -49,6 +50,8 @@ private:
 struct Store {
     std::vector<std::unique_ptr<Page>> pages;
     std::map<GlyphKey, PagedGlyph> glyphs;
+    bool isNoting = false;
+    std::map<GlyphKey, FilledGlyph> noted;
     std::size_t pageLimit = GlyphPages::kUsualPageLimit;
     bool wasJustEmptied = false;
 };
@@ -75,9 +78,12 @@ std::pair<Texture*, IVec2> Reserve(IVec2 size) {
     return {&fresh.Picture(), fresh.Reserve(size).value()};
 }
 
-PagedGlyph Add(const GlyphKey& key) {
+FilledGlyph Filled(const GlyphKey& key) {
+    return key.font->Filled(key.glyph, key.pixelSize, key.spread * key.pixelSize);
+}
+
+PagedGlyph Add(const GlyphKey& key, const GlyphImage& image) {
     const float pixelSize = key.pixelSize;
-    const GlyphImage image = key.font->Rasterise(key.glyph, pixelSize, key.spread * pixelSize);
     const Bitmap bitmap = WithBorder(image);
     if (image.coverage.empty() || bitmap.Width() > kPageSize || bitmap.Height() > kPageSize)
         return {};
@@ -90,10 +96,36 @@ PagedGlyph Add(const GlyphKey& key) {
 } // namespace
 
 const PagedGlyph& GlyphPages::Find(const Font& font, unsigned glyph, int pixelSize, float spread) {
-    auto& glyphs = TheStore().glyphs;
+    static const PagedGlyph kNoted;
+    Store& store = TheStore();
     const GlyphKey key{&font, glyph, pixelSize, spread};
-    const auto found = glyphs.find(key);
-    return found != glyphs.end() ? found->second : glyphs.emplace(key, Add(key)).first->second;
+    if (const auto found = store.glyphs.find(key); found != store.glyphs.end())
+        return found->second;
+    if (store.isNoting) {
+        if (!store.noted.contains(key))
+            store.noted.emplace(key, Filled(key));
+        return kNoted;
+    }
+    return store.glyphs.emplace(key, Add(key, Font::Spread(Filled(key)))).first->second;
+}
+
+void GlyphPages::StartNoting() {
+    TheStore().isNoting = true;
+}
+
+bool GlyphPages::LoadNoted() {
+    Store& store = TheStore();
+    store.isNoting = false;
+    if (store.noted.empty())
+        return false;
+    std::vector<std::pair<GlyphKey, FilledGlyph>> noted(std::make_move_iterator(store.noted.begin()),
+                                                        std::make_move_iterator(store.noted.end()));
+    store.noted.clear();
+    std::vector<GlyphImage> images(noted.size());
+    InParallel(static_cast<int>(noted.size()), [&](int i) { images[i] = Font::Spread(std::move(noted[i].second)); });
+    for (std::size_t i = 0; i < noted.size(); ++i)
+        store.glyphs.emplace(noted[i].first, Add(noted[i].first, images[i]));
+    return true;
 }
 
 void GlyphPages::Trim() {

@@ -22,6 +22,12 @@ public:
     // The spread is a fraction of the font size.
     static const PagedGlyph& Find(const Font& font, unsigned glyph, int pixelSize, float spread);
 
+    // A frame is composed twice when it shows glyphs that are not here yet, as it is for new pictures. The first time,
+    // Find only notes those and answers a glyph without ink; LoadNoted then rasterises them side by side, and answers
+    // whether there were any.
+    static void StartNoting();
+    static bool LoadNoted();
+
     // Called between frames. Starts afresh when there are too many pages; the glyphs still in use come back as they
     // are drawn.
     static void Trim();
