@@ -16,11 +16,11 @@ namespace {
 // The software renderer takes tens of megabytes for the triangles of a crowded frame and frees them once it is drawn.
 // The C library would hand what is free at the top of the heap back to the system, and every page of it would fault
 // in afresh in the next frame, which cost a frame of 50,000 images a third of its time. Freed memory stays instead, up
-// to this much. The peak does not grow: over a tour of the game it came out lower.
+// to this much. This alone did not raise the peak of a tour of the game.
 constexpr int kFreeMemoryKept = 256 << 20;
 // Pictures and textures are large, and a block of more than 128 KB would be mapped afresh each time and given back
 // when freed, so that opening a panel faulted in every page of its pictures twice. Up to the largest that the C
-// library allows, they come from the kept memory instead.
+// library allows, they come from the kept memory instead, which costs 20 to 40 MB more at the peak of a tour.
 constexpr int kLargestFromHeap = 32 << 20;
 
 } // namespace

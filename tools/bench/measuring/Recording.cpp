@@ -65,9 +65,13 @@ Recording Recording::Of(const std::filesystem::path& script, int roundCount) {
     }
     Recording typical = rounds.front();
     typical.floorMilliseconds = MedianOf(rounds, &Recording::floorMilliseconds);
-    for (std::size_t i = 0; i < typical.frames.size(); ++i)
+    typical.floorProcessorMilliseconds = MedianOf(rounds, &Recording::floorProcessorMilliseconds);
+    for (std::size_t i = 0; i < typical.frames.size(); ++i) {
         typical.frames[i].milliseconds =
             MedianOf(rounds, [i](const Recording& round) { return round.frames[i].milliseconds; });
+        typical.frames[i].processorMilliseconds =
+            MedianOf(rounds, [i](const Recording& round) { return round.frames[i].processorMilliseconds; });
+    }
     return typical;
 }
 
