@@ -43,6 +43,8 @@ struct Renderer::Parts {
     int drawCallCount = 0;
 
     void Draw(RenderTexture* target, const Rect& viewport, const Color& background) {
+        // A frame that shows pictures or glyphs that are not ready yet is composed twice: the first time only notes
+        // them, to be made side by side.
         PictureCache& pictures = device.Pictures();
         pictures.StartNoting();
         GlyphPages::StartNoting();

@@ -51,7 +51,7 @@ private:
 
         void Send(Device& device);
     };
-    // Where a picture that goes onto a sheet lies.
+    // Where a picture goes: a corner of a sheet, or the whole of its own texture.
     struct Room {
         RenderTexture* texture = nullptr;
         IVec2 topLeft{0};
