@@ -3,9 +3,7 @@
 #include "engine/platform/SharedLibrary.h"
 
 const Mixer* Mixer::Get() {
-    static Mixer mixer;
-    static const bool isLoaded = mixer.Load();
-    return isLoaded ? &mixer : nullptr;
+    return SharedLibrary::Loaded<Mixer>();
 }
 
 bool Mixer::Load() {

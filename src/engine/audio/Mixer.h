@@ -20,5 +20,7 @@ public:
     decltype(&Mix_Volume) volume;
 
 private:
+    friend class SharedLibrary;
+
     bool Load();
 };

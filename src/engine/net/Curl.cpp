@@ -4,9 +4,7 @@
 #include "engine/platform/SharedLibrary.h"
 
 const Curl* Curl::Get() {
-    static Curl curl;
-    static const bool isLoaded = curl.Load();
-    return isLoaded ? &curl : nullptr;
+    return SharedLibrary::Loaded<Curl>();
 }
 
 bool Curl::Load() {

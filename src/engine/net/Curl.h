@@ -24,5 +24,7 @@ public:
     decltype(&curl_multi_cleanup) multiCleanup;
 
 private:
+    friend class SharedLibrary;
+
     bool Load();
 };

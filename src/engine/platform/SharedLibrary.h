@@ -19,6 +19,15 @@ public:
     // Why the last load or bind failed.
     static std::string Problem();
 
+    // A table of a library's calls, whose private Load binds them all and answers whether it could. The first call
+    // loads it; null when it could not be loaded.
+    template <class Calls>
+    static const Calls* Loaded() {
+        static Calls calls;
+        static const bool isLoaded = calls.Load();
+        return isLoaded ? &calls : nullptr;
+    }
+
 private:
     void* Find(const char* name) const;
 
