@@ -69,6 +69,39 @@ TEST_F(RendererTest, WhatDoesNotOverlapIsDrawnTogetherAndTheRestKeepsItsOrder) {
     }
 }
 
+// Without a graphics card a long batch is drawn in pieces, which must fall between whole triangles and keep their order.
+TEST_F(RendererTest, EveryTriangleOfALongBatchIsDrawnInItsOrder) {
+    constexpr int kColumns = 60;
+    constexpr int kRows = 100;
+    constexpr float kSide = 12;
+    constexpr std::uint16_t kTriangle[] = {0, 1, 2};
+    const auto cornerOf = [](int column, int row) { return Vec2(column - kColumns / 2, row - kRows / 2) * kSide; };
+    BuildOnCanvas(R"(<node name="Cells" size="720,1200"/>)")->Find("Cells")->Add<Sketch>([&](Painter& painter) {
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                // A square's six indices and then a triangle's three, so that the batch is no whole number of quads.
+                const Vec2 corner = cornerOf(column, row);
+                painter.FillRect({corner, corner + kSide}, {1, 0, 0});
+                const PaintVertex lowerLeft[] = {{corner, Vec2(0), {0, 1, 0}},
+                                                 {corner + Vec2(kSide, 0), Vec2(0), {0, 1, 0}},
+                                                 {corner + Vec2(0, kSide), Vec2(0), {0, 1, 0}}};
+                painter.DrawTriangles(nullptr, lowerLeft, kTriangle);
+            }
+        }
+    });
+    DrawFrame();
+    EXPECT_EQ(Renderer::DrawCallCount(), 2) << "the backdrop and the cells";
+    int wrong = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            const IVec2 corner = cornerOf(column, row);
+            wrong += PixelAt(corner.x + 3, corner.y + 3) != kGreen;
+            wrong += PixelAt(corner.x + 9, corner.y + 9) != kRed;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RendererTest, AFailingGraphicLeavesTheRestDrawn) {
     const Ref<Node> canvas =
         BuildOnCanvas(R"(<node name="Bad" size="10"/><node name="Good" size="10"><Image/></node>)");

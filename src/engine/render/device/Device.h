@@ -41,6 +41,7 @@ private:
     void AttachStencil(RenderTexture& target);
     void SendVertices(const VertexStream& stream);
     void DrawBatch(const Batch& batch, IVec2 targetSize);
+    void DrawIndices(std::uint32_t first, std::uint32_t count);
 
     void BindTextures(const Material& material, const Batch& batch);
     void BindTexture(Texture& texture, int unit, bool isReduced);
@@ -56,4 +57,7 @@ private:
     Texture mWhite;
     Texture mClear;
     PictureCache mPictures{*this};
+    // None when the renderer is best left to flush when it will.
+    std::uint32_t mIndicesBetweenFlushes = 0;
+    std::uint32_t mUnflushed = 0;
 };
