@@ -74,7 +74,7 @@ void Renderer::DrawFrame() {
     sParts->device.Pictures().BeginFrame();
     sParts->list.Gather();
     sParts->Draw(nullptr, Rect::At(Screen::Corner(), Screen::Size()), kBarColor);
-    sParts->drawCallCount = static_cast<int>(sParts->stream.Batches().size());
+    sParts->drawCallCount = sParts->device.TakeDrawCallCount();
 }
 
 void Renderer::DrawInto(RenderTexture& target, Camera& camera) {

@@ -29,7 +29,7 @@ public:
     static void DrawInto(RenderTexture& target, Camera& camera);
     // Makes room on the device for the sprites of another scene.
     static void ReleasePictures();
-    // Of the last frame.
+    // Of the last frame, into textures as well as the window.
     static int DrawCallCount();
 
     // Returns when all that was drawn is really there.

@@ -136,6 +136,8 @@ TEST_F(SpriteTest, ABakedMaterialRecoloursEachUserItsOwnWayInOneDrawCall) {
         canvas->Find(name)->Get<Image>()->SetMaterial(material);
     }
     DrawFrame();
+    EXPECT_EQ(Renderer::DrawCallCount(), 4) << "two bakings, the backdrop and the sprites";
+    DrawFrame();
     EXPECT_EQ(Renderer::DrawCallCount(), 2) << "the backdrop and the sprites";
     EXPECT_EQ(PixelAt(125, 0), kRed);
     EXPECT_THAT(PixelAt(75, 0), LooksLike({0, 255, 0, 255}));

@@ -134,6 +134,7 @@ void Device::Draw(RenderTexture* target, const VertexStream& stream) {
     }
     SendVertices(stream);
     mUnflushed = 0;
+    mDrawCallCount += std::ssize(stream.Batches());
     for (const Batch& batch : stream.Batches())
         DrawBatch(batch, size);
 }

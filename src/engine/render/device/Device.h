@@ -20,6 +20,8 @@ public:
     // With premultiplied alpha.
     Bitmap Read(RenderTexture* target);
     void WaitUntilDrawn();
+    // The draw calls made since it was last asked, into any target. A batch that is drawn in pieces counts once.
+    int TakeDrawCallCount() { return std::exchange(mDrawCallCount, 0); }
 
     PictureCache& Pictures() { return mPictures; }
     // For a texture that keeps no pixels in main memory. What has not been sent to it is undefined.
@@ -60,4 +62,5 @@ private:
     // None when the renderer is best left to flush when it will.
     std::uint32_t mIndicesBetweenFlushes = 0;
     std::uint32_t mUnflushed = 0;
+    int mDrawCallCount = 0;
 };
