@@ -69,7 +69,7 @@ TEST_F(RendererTest, WhatDoesNotOverlapIsDrawnTogetherAndTheRestKeepsItsOrder) {
     }
 }
 
-// Without a graphics card a long batch is drawn in pieces, which must fall between whole triangles and keep their order.
+// Without a graphics card a long batch is drawn in pieces, which must hold whole triangles and keep their order.
 TEST_F(RendererTest, EveryTriangleOfALongBatchIsDrawnInItsOrder) {
     constexpr int kColumns = 60;
     constexpr int kRows = 100;

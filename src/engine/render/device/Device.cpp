@@ -90,7 +90,8 @@ Device::Device()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(StreamVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, color));
     glDisable(GL_DITHER);
-    if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)); renderer && IsSoftware(renderer))
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && IsSoftware(renderer))
         mIndicesBetweenFlushes = kIndicesBetweenFlushes;
 }
 
