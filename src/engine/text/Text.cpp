@@ -27,7 +27,7 @@ void Text::SetText(std::string_view text) {
     if (text == mText)
         return;
     mText = text;
-    mShaped.reset();
+    mIsShaped = false;
     OnTextChanged();
     TellPreferredSizeChanged();
 }
@@ -44,7 +44,7 @@ void Text::SetFormat(const TextFormat& format) {
     mFormat = format;
     for (float* size : {&mFormat.size, &mFormat.minSize})
         *size = std::fmin(std::fmax(*size, TextFormat::kSmallestSize), TextFormat::kLargestSize);
-    mShaped.reset();
+    mIsShaped = false;
     TellPreferredSizeChanged();
 }
 
@@ -53,7 +53,7 @@ void Text::SetLettering(const Lettering& lettering) {
     mLettering = lettering;
     if (Margin() == oldMargin)
         return;
-    mLayout.reset();
+    mIsLaidOut = false;
     TellPreferredSizeChanged();
 }
 
@@ -68,21 +68,23 @@ float Text::PreferredHeight() const {
 const TextLayout& Text::Layout() const {
     const ShapedText& shaped = Shaped();
     const Rect box = GetNode().LocalRect();
-    if (!mLayout || box != mLayoutBox) {
-        mLayout = TextLayout::From(shaped, mFormat, box, Margin());
+    if (!mIsLaidOut || box != mLayoutBox) {
+        mLayout.Refill(shaped, mFormat, box, Margin());
+        mIsLaidOut = true;
         mLayoutBox = box;
     }
-    return *mLayout;
+    return mLayout;
 }
 
 const ShapedText& Text::Shaped() const {
     const SystemLanguage language = mOwnLanguage.value_or(Language());
-    if (!mShaped || language != mShapedLanguage) {
-        mShaped = ShapedText::From(ShownText(), language, mFormat.size);
+    if (!mIsShaped || language != mShapedLanguage) {
+        mShaped.Refill(ShownText(), language, mFormat.size);
+        mIsShaped = true;
         mShapedLanguage = language;
-        mLayout.reset();
+        mIsLaidOut = false;
     }
-    return *mShaped;
+    return mShaped;
 }
 
 void Text::Read(Attributes& in) {

@@ -59,8 +59,11 @@ private:
     Lettering mLettering;
     std::optional<SystemLanguage> mOwnLanguage;
 
-    mutable std::optional<ShapedText> mShaped;
+    // Refilled rather than made anew, so that a label that changes often, such as a clock, reuses their room.
+    mutable ShapedText mShaped;
+    mutable bool mIsShaped = false;
     mutable SystemLanguage mShapedLanguage{};
-    mutable std::optional<TextLayout> mLayout;
+    mutable TextLayout mLayout;
+    mutable bool mIsLaidOut = false;
     mutable Rect mLayoutBox;
 };

@@ -23,15 +23,14 @@ public:
         Check(status);
     }
 
-    std::vector<std::size_t> Find(std::string_view text) {
+    void Find(std::string_view text, std::vector<std::size_t>& ends) {
         UErrorCode status = U_ZERO_ERROR;
         const icu::LocalUTextPointer view(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
         ubrk_setUText(mIterator.getAlias(), view.getAlias(), &status);
         Check(status);
-        std::vector<std::size_t> ends;
+        ends.clear();
         for (int end; (end = ubrk_next(mIterator.getAlias())) != UBRK_DONE;)
             ends.push_back(end);
-        return ends;
     }
 
 private:
@@ -96,8 +95,14 @@ std::string Encode(char32_t codePoint) {
 }
 
 std::vector<std::size_t> CharacterEnds(std::string_view text) {
+    std::vector<std::size_t> ends;
+    CharacterEnds(text, ends);
+    return ends;
+}
+
+void CharacterEnds(std::string_view text, std::vector<std::size_t>& ends) {
     thread_local BoundaryFinder finder(UBRK_CHARACTER);
-    return finder.Find(text);
+    finder.Find(text, ends);
 }
 
 std::size_t CountCharacters(std::string_view text) {
@@ -111,10 +116,15 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 }
 
 std::vector<std::size_t> WordEnds(std::string_view text) {
-    thread_local BoundaryFinder finder(UBRK_LINE);
-    std::vector<std::size_t> ends = finder.Find(text);
-    std::erase_if(ends, [text](std::size_t end) { return IsInsideKoreanWord(text, end); });
+    std::vector<std::size_t> ends;
+    WordEnds(text, ends);
     return ends;
+}
+
+void WordEnds(std::string_view text, std::vector<std::size_t>& ends) {
+    thread_local BoundaryFinder finder(UBRK_LINE);
+    finder.Find(text, ends);
+    std::erase_if(ends, [text](std::size_t end) { return IsInsideKoreanWord(text, end); });
 }
 
 } // namespace Utf8

@@ -17,13 +17,16 @@ char32_t Next(std::string_view text, std::size_t& position);
 std::u32string Decode(std::string_view text);
 std::string Encode(char32_t codePoint);
 
-// The position after each character: the places where the text may be cut.
+// The position after each character: the places where the text may be cut. The second form puts them into the
+// vector in place of what it held, so that its room serves again.
 std::vector<std::size_t> CharacterEnds(std::string_view text);
+void CharacterEnds(std::string_view text, std::vector<std::size_t>& ends);
 std::size_t CountCharacters(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 // The position after each word and its spaces: the places where a line may end. Thai is cut by dictionary, Chinese
 // between characters and Korean at its spaces.
 std::vector<std::size_t> WordEnds(std::string_view text);
+void WordEnds(std::string_view text, std::vector<std::size_t>& ends);
 
 } // namespace Utf8

@@ -137,14 +137,17 @@ TEST(TextLayoutTest, AQuadTakesItsRoomAndShrinksWithTheText) {
 TEST(TextLayoutTest, ThaiMarksStackOnTheirLetter) {
     const ShapedText text = Shape("ที่");
     ASSERT_EQ(text.characters.size(), 1u);
-    const auto& glyphs = text.characters[0].glyphs;
+    const auto glyphs = text.GlyphsOf(text.characters[0]);
     ASSERT_EQ(glyphs.size(), 3u);
     EXPECT_GT(glyphs[1].ink.Centre().y, glyphs[0].ink.max.y);
     EXPECT_GT(glyphs[2].ink.Centre().y, glyphs[1].ink.max.y);
 }
 
 TEST(TextLayoutTest, TheLanguageChoosesTheFormOfASharedCharacter) {
-    const auto glyphIn = [](SystemLanguage language) { return Shape("骨", language).characters[0].glyphs[0].id; };
+    const auto glyphIn = [](SystemLanguage language) {
+        const ShapedText text = Shape("骨", language);
+        return text.GlyphsOf(text.characters[0])[0].id;
+    };
     EXPECT_NE(glyphIn(SystemLanguage::ChineseSimplified), glyphIn(SystemLanguage::ChineseTraditional));
     EXPECT_NE(glyphIn(SystemLanguage::ChineseSimplified), glyphIn(SystemLanguage::Korean));
     EXPECT_NE(glyphIn(SystemLanguage::ChineseTraditional), glyphIn(SystemLanguage::Korean));

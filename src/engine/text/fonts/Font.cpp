@@ -119,6 +119,12 @@ bool Font::Has(char32_t codePoint) const {
 }
 
 std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, std::size_t end) const {
+    std::vector<ShapedGlyph> glyphs;
+    Shape(text, begin, end, glyphs);
+    return glyphs;
+}
+
+void Font::Shape(std::string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) const {
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_add_utf8(buffer.get(), text.data(), text.size(), begin, end - begin);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
@@ -131,7 +137,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const float unit = mBalance.scale / mHandles->face->units_per_EM;
-    std::vector<ShapedGlyph> glyphs;
+    glyphs.clear();
     for (unsigned i = 0; i < count; ++i) {
         hb_glyph_extents_t ink{};
         hb_font_get_glyph_extents(mHandles->shaper, infos[i].codepoint, &ink);
@@ -141,7 +147,6 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
                           Rect::At(inkCorner, Vec2(ink.width, -ink.height) * unit)});
     }
     LiftCollidingMarks(glyphs);
-    return glyphs;
 }
 
 FilledGlyph Font::Filled(unsigned glyph, float pixelSize, float spread) const {

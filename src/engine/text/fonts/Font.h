@@ -67,8 +67,10 @@ public:
 
     float WeightShare() const { return mBalance.weightShare; }
     bool Has(char32_t codePoint) const;
-    // Shapes a part of the text; the rest is its context.
+    // Shapes a part of the text; the rest is its context. The second form puts the glyphs into the vector in place of
+    // what it held, so that its room serves again.
     std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end) const;
+    void Shape(std::string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) const;
     // The spread grows the glyph by that many pixels on every side, with round corners.
     GlyphImage Rasterise(unsigned glyph, float pixelSize, float spread) const {
         return Spread(Filled(glyph, pixelSize, spread));

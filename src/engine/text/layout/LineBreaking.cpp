@@ -56,13 +56,14 @@ void Stack(TextLines& block, TextLine line, float lineSpacing) {
 
 } // namespace
 
-TextLines BreakIntoLines(const ShapedText& text, float width, float lineSpacing) {
-    TextLines block;
+void BreakIntoLines(const ShapedText& text, float width, float lineSpacing, TextLines& block) {
+    block.lines.clear();
+    block.size = Vec2(0);
+    block.hasBrokenWord = false;
     for (std::size_t first = 0; first < text.characters.size();) {
         const Break found = FindBreak(text.characters, first, width);
         Stack(block, Measure(text.characters, first, found.next), lineSpacing);
         block.hasBrokenWord |= found.isInsideWord;
         first = found.next;
     }
-    return block;
 }

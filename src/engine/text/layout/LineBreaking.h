@@ -19,5 +19,6 @@ struct TextLines {
     bool hasBrokenWord = false;
 };
 
-// A word that is wider than a whole line is broken between its characters.
-TextLines BreakIntoLines(const ShapedText& text, float width, float lineSpacing);
+// A word that is wider than a whole line is broken between its characters. The lines take the place of what the block
+// held, in its room.
+void BreakIntoLines(const ShapedText& text, float width, float lineSpacing, TextLines& block);

@@ -56,7 +56,11 @@ std::optional<InlineQuad> ReadQuadTag(std::string_view tag) {
 
 } // namespace
 
-Markup::Markup(std::string_view source) {
+void Markup::Read(std::string_view source) {
+    mPlain.clear();
+    mOrigins.clear();
+    mQuads.clear();
+    mOpenColors.clear();
     for (std::size_t position = 0; position < source.size();) {
         if (source[position] == '<' && ReadTag(source, position))
             continue;

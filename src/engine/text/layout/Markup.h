@@ -28,7 +28,11 @@ public:
         std::optional<std::size_t> quad;
     };
 
-    explicit Markup(std::string_view source);
+    Markup() = default;
+    explicit Markup(std::string_view source) { Read(source); }
+
+    // Takes another source in place of the last, in the same room.
+    void Read(std::string_view source);
 
     // Sound UTF-8 in which each quad is one object replacement character.
     const std::string& Plain() const { return mPlain; }

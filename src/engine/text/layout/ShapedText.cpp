@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,21 +14,35 @@ using Kind = ShapedCharacter::Kind;
 
 constexpr float kTabWidth = 1;
 
+// What shaping needs on the way. Each thread keeps its own, so that the room serves every text after the first.
+struct Scratch {
+    Markup markup;
+    std::vector<std::size_t> ends;
+    std::vector<std::size_t> wordEnds;
+    std::vector<ShapedGlyph> run;
+};
+
 class Shaper {
 public:
-    Shaper(std::string_view source, SystemLanguage language, float fontSize)
-        : mMarkup(source), mEnds(Utf8::CharacterEnds(mMarkup.Plain())), mLanguage(language), mFontSize(fontSize) {}
+    Shaper(std::string_view source, SystemLanguage language, float fontSize, Scratch& scratch, ShapedText& text)
+        : mMarkup(scratch.markup), mEnds(scratch.ends), mWordEnds(scratch.wordEnds), mRun(scratch.run),
+          mLanguage(language), mFontSize(fontSize), mText(text) {
+        mMarkup.Read(source);
+        Utf8::CharacterEnds(mMarkup.Plain(), mEnds);
+        Utf8::WordEnds(mMarkup.Plain(), mWordEnds);
+    }
 
-    ShapedText Run() && {
-        const std::vector<std::size_t> wordEnds = Utf8::WordEnds(mMarkup.Plain());
+    void Run() {
+        mText.characters.clear();
+        mText.glyphs.clear();
+        mText.missingGlyph.reset();
         for (std::size_t index = 0; index < mEnds.size(); ++index) {
             mText.characters.push_back(Describe(index));
-            mText.characters.back().endsWord = std::ranges::binary_search(wordEnds, mEnds[index]);
+            mText.characters.back().endsWord = std::ranges::binary_search(mWordEnds, mEnds[index]);
         }
         for (std::size_t first = 0; first < mEnds.size();)
             first = ShapeRun(first);
         mText.quads = mMarkup.Quads();
-        return std::move(mText);
     }
 
 private:
@@ -35,11 +50,15 @@ private:
     std::string_view Bytes(std::size_t index) const {
         return std::string_view(mMarkup.Plain()).substr(Begin(index), mEnds[index] - Begin(index));
     }
+    std::size_t CharacterAt(std::size_t position) const {
+        return std::ranges::upper_bound(mEnds, position) - mEnds.begin();
+    }
 
     ShapedCharacter Describe(std::size_t index) const {
         ShapedCharacter character{.origin = mMarkup.OriginOf(Begin(index))};
         character.origin.sourceEnd = mMarkup.OriginOf(mEnds[index] - 1).sourceEnd;
-        const char32_t first = Utf8::Decode(Bytes(index)).front();
+        std::size_t position = 0;
+        const char32_t first = Utf8::Next(Bytes(index), position);
         if (character.origin.quad) {
             MakeRoomFor(mMarkup.Quads()[*character.origin.quad], character);
         } else if (first == '\n' || first == '\r') {
@@ -68,16 +87,32 @@ private:
         std::size_t end = first + 1;
         while (end < mEnds.size() && mText.characters[end].font == font)
             ++end;
-        if (font)
-            for (const ShapedGlyph& glyph : font->Shape(mMarkup.Plain(), Begin(first), Begin(end)))
+        if (font) {
+            font->Shape(mMarkup.Plain(), Begin(first), Begin(end), mRun);
+            MakeRoomForRun(first, end);
+            for (const ShapedGlyph& glyph : mRun)
                 Add(glyph);
+        }
         return end;
     }
 
+    // Counts the glyphs of the run that each of its characters has, and keeps that much room for each in the text's
+    // glyphs, one character after the other. Add fills it in the order in which the font gave them.
+    void MakeRoomForRun(std::size_t first, std::size_t end) {
+        for (const ShapedGlyph& glyph : mRun)
+            ++mText.characters[CharacterAt(glyph.position)].glyphCount;
+        std::size_t next = mText.glyphs.size();
+        for (ShapedCharacter& character : std::span(mText.characters).subspan(first, end - first)) {
+            character.firstGlyph = next;
+            next += std::exchange(character.glyphCount, 0);
+        }
+        mText.glyphs.resize(next);
+    }
+
     void Add(const ShapedGlyph& glyph) {
-        const std::size_t index = std::ranges::upper_bound(mEnds, glyph.position) - mEnds.begin();
+        const std::size_t index = CharacterAt(glyph.position);
         ShapedCharacter& character = mText.characters[index];
-        character.glyphs.push_back(glyph);
+        mText.glyphs[character.firstGlyph + character.glyphCount++] = glyph;
         character.advance += glyph.advance;
         character.top = std::max(character.top, glyph.ink.max.y);
         character.bottom = std::min(character.bottom, glyph.ink.min.y);
@@ -85,15 +120,24 @@ private:
             mText.missingGlyph = Fonts::FirstMissing(Bytes(index), mLanguage);
     }
 
-    const Markup mMarkup;
-    const std::vector<std::size_t> mEnds;
+    Markup& mMarkup;
+    std::vector<std::size_t>& mEnds;
+    std::vector<std::size_t>& mWordEnds;
+    std::vector<ShapedGlyph>& mRun;
     const SystemLanguage mLanguage;
     const float mFontSize;
-    ShapedText mText;
+    ShapedText& mText;
 };
 
 } // namespace
 
 ShapedText ShapedText::From(std::string_view source, SystemLanguage language, float fontSize) {
-    return Shaper(source, language, fontSize).Run();
+    ShapedText text;
+    text.Refill(source, language, fontSize);
+    return text;
+}
+
+void ShapedText::Refill(std::string_view source, SystemLanguage language, float fontSize) {
+    thread_local Scratch scratch;
+    Shaper(source, language, fontSize, scratch, *this).Run();
 }

@@ -4,6 +4,8 @@
 #include "engine/text/fonts/Font.h"
 #include "engine/text/layout/Markup.h"
 
+#include <span>
+
 // One character as a reader sees it, or one quad. Lengths are fractions of the font size.
 struct ShapedCharacter {
     enum class Kind { Letter, Quad, Space, LineEnd };
@@ -15,7 +17,8 @@ struct ShapedCharacter {
     float top = 0; // of its ink, from the baseline
     float bottom = 0;
     const Font* font = nullptr;
-    std::vector<ShapedGlyph> glyphs;
+    std::size_t firstGlyph = 0; // of its text's glyphs
+    std::size_t glyphCount = 0;
 
     bool IsBlank() const { return kind == Kind::Space || kind == Kind::LineEnd; }
 };
@@ -27,8 +30,16 @@ struct ShapedText {
 
     // The font size is needed only to tell how large the quads are beside the letters.
     static ShapedText From(std::string_view source, SystemLanguage language, float fontSize);
+    // The same in place of what this one held. A text that changes often then needs no new room once it has held its
+    // longest.
+    void Refill(std::string_view source, SystemLanguage language, float fontSize);
+
+    std::span<const ShapedGlyph> GlyphsOf(const ShapedCharacter& character) const {
+        return std::span(glyphs).subspan(character.firstGlyph, character.glyphCount);
+    }
 
     std::vector<ShapedCharacter> characters;
+    std::vector<ShapedGlyph> glyphs; // character by character
     std::vector<InlineQuad> quads;
     std::optional<char32_t> missingGlyph;
 };

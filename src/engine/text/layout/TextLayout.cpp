@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -32,32 +33,47 @@ struct Trial {
     bool FitsIn(Vec2 room) const { return size.x <= room.x + 2 * kTolerance && size.y <= room.y + 2 * kTolerance; }
 };
 
-Trial Try(const ShapedText& text, const TextFormat& format, float fontSize, float width, float margin) {
+// The one being tried, and the largest that fitted only by breaking a word. Each thread keeps its own, so that their
+// lines need new room only for a text longer than any before.
+struct Trials {
+    Trial tried;
+    Trial withBrokenWord;
+};
+
+Trials& TheTrials() {
+    thread_local Trials trials;
+    return trials;
+}
+
+void Try(const ShapedText& text, const TextFormat& format, float fontSize, float width, float margin, Trial& trial) {
     const float lineWidth =
         Wraps(format.fit) ? (width + kTolerance) / fontSize - 2 * margin : std::numeric_limits<float>::infinity();
-    Trial trial{fontSize, BreakIntoLines(text, lineWidth, format.lineSpacing)};
-    if (!trial.block.lines.empty())
-        trial.size = (trial.block.size + 2 * margin) * fontSize;
-    return trial;
+    trial.fontSize = fontSize;
+    BreakIntoLines(text, lineWidth, format.lineSpacing, trial.block);
+    trial.size = trial.block.lines.empty() ? Vec2(0) : (trial.block.size + 2 * margin) * fontSize;
 }
 
 // Sizes go down in whole units, so that shrunken texts share their glyphs.
-Trial LargestThatFits(const ShapedText& text, const TextFormat& format, Vec2 room, float margin) {
+const Trial& LargestThatFits(const ShapedText& text, const TextFormat& format, Vec2 room, float margin) {
+    Trials& trials = TheTrials();
     const float smallest = Shrinks(format.fit) ? std::min(format.minSize, format.size) : format.size;
-    std::optional<Trial> withBrokenWord;
+    bool hasBrokenWord = false;
     for (float fontSize = format.size;; fontSize = std::max(std::ceil(fontSize) - 1, smallest)) {
-        Trial trial = Try(text, format, fontSize, room.x, margin);
-        if (trial.FitsIn(room) && !trial.block.hasBrokenWord)
-            return trial;
-        if (trial.FitsIn(room) && !withBrokenWord)
-            withBrokenWord = trial;
+        Try(text, format, fontSize, room.x, margin, trials.tried);
+        const bool fits = trials.tried.FitsIn(room);
+        if (fits && !trials.tried.block.hasBrokenWord)
+            return trials.tried;
+        if (fits && !hasBrokenWord) {
+            std::swap(trials.tried, trials.withBrokenWord);
+            hasBrokenWord = true;
+        }
         if (fontSize <= smallest)
-            return withBrokenWord.value_or(trial);
+            return hasBrokenWord ? trials.withBrokenWord : trials.tried;
     }
 }
 
-void PlaceGlyphs(const ShapedCharacter& character, Vec2 pen, TextLayout& layout) {
-    for (const ShapedGlyph& glyph : character.glyphs) {
+void PlaceGlyphs(const ShapedText& text, const ShapedCharacter& character, Vec2 pen, TextLayout& layout) {
+    for (const ShapedGlyph& glyph : text.GlyphsOf(character)) {
         if (!glyph.ink.IsEmpty()) {
             const Rect ink{pen + glyph.ink.min * layout.fontSize, pen + glyph.ink.max * layout.fontSize};
             layout.ink = layout.glyphs.empty() ? ink : layout.ink.Union(ink);
@@ -79,7 +95,7 @@ void PlaceLine(const ShapedText& text, const TextLine& line, Vec2 pen, TextLayou
             {boxBetween(-line.descent, line.ascent), origin.sourceBegin, origin.sourceEnd, layout.lineCount});
         if (origin.quad)
             layout.quadBoxes.push_back({boxBetween(character.bottom, character.top), text.quads[*origin.quad]});
-        PlaceGlyphs(character, pen, layout);
+        PlaceGlyphs(text, character, pen, layout);
         pen.x += character.advance * layout.fontSize;
     }
     ++layout.lineCount;
@@ -88,18 +104,31 @@ void PlaceLine(const ShapedText& text, const TextLine& line, Vec2 pen, TextLayou
 } // namespace
 
 TextLayout TextLayout::From(const ShapedText& text, const TextFormat& format, const Rect& box, float margin) {
+    TextLayout layout;
+    layout.Refill(text, format, box, margin);
+    return layout;
+}
+
+void TextLayout::Refill(const ShapedText& text, const TextFormat& format, const Rect& box, float margin) {
     const Vec2 room(RoomIn(box.Width()), RoomIn(box.Height()));
-    const Trial trial = LargestThatFits(text, format, room, margin);
-    TextLayout layout{.fontSize = trial.fontSize, .overflows = !trial.block.lines.empty() && !trial.FitsIn(room)};
+    const Trial& trial = LargestThatFits(text, format, room, margin);
+    fontSize = trial.fontSize;
+    lineCount = 0;
+    overflows = !trial.block.lines.empty() && !trial.FitsIn(room);
+    ink = {};
+    glyphBoxes.clear();
+    quadBoxes.clear();
+    glyphs.clear();
     const float top = box.min.y + trial.size.y + (box.Height() - trial.size.y) * format.alignment.y;
     for (const TextLine& line : trial.block.lines) {
         const float slack = box.Width() - (line.width + 2 * margin) * trial.fontSize;
         const float left = box.min.x + margin * trial.fontSize + slack * format.alignment.x;
-        PlaceLine(text, line, {left, top - (margin + line.baseline) * trial.fontSize}, layout);
+        PlaceLine(text, line, {left, top - (margin + line.baseline) * trial.fontSize}, *this);
     }
-    return layout;
 }
 
 Vec2 TextLayout::PreferredSize(const ShapedText& text, const TextFormat& format, float width, float margin) {
-    return Try(text, format, format.size, RoomIn(width), margin).size;
+    Trial& trial = TheTrials().tried;
+    Try(text, format, format.size, RoomIn(width), margin, trial);
+    return trial.size;
 }

@@ -34,6 +34,8 @@ struct TextLayout {
 
     // The margin, a fraction of the font size, is kept free on every side; it makes room for an outline.
     static TextLayout From(const ShapedText& text, const TextFormat& format, const Rect& box, float margin = 0);
+    // The same in place of what this one held, so that a text laid out again and again needs no new room.
+    void Refill(const ShapedText& text, const TextFormat& format, const Rect& box, float margin = 0);
     // What the text needs at its full size when it is given this much width.
     static Vec2 PreferredSize(const ShapedText& text, const TextFormat& format, float width, float margin = 0);
 
