@@ -91,6 +91,27 @@ TEST_F(BehaviourTest, CallsComeInTheirOrder) {
     EXPECT_FALSE(parent);
 }
 
+TEST_F(BehaviourTest, ABehaviourThatHearsOfASwitchMaySwitchOthersOnTheWay) {
+    const Ref<Node> first = Build(R"(<node name="p" active="false"/>)");
+    const Ref<Node> second = Build(R"(<node name="q" active="false"/>)");
+    first->Add<Diarist>(mDiary);
+    second->Add<Diarist>(mDiary);
+    AddDiarist("d", second);
+    const Ref<Diarist> trigger = AddDiarist("c", first);
+    AddDiarist("e", first);
+    trigger->cue = "enabled";
+    trigger->action = [&] { second->SetActive(true); };
+
+    first->SetActive(true);
+    EXPECT_EQ(TakeDiary(), "c.created c.enabled d.created d.enabled q.created q.enabled e.created e.enabled p.created "
+                           "p.enabled ");
+    for (const Ref<Node>& node : {first, second})
+        node->SetActive(false);
+    TakeDiary();
+    first->SetActive(true);
+    EXPECT_EQ(TakeDiary(), "c.enabled d.enabled q.enabled e.enabled p.enabled ");
+}
+
 TEST_F(BehaviourTest, AnyCallMayDestroyItsOwnNodeOrAnAncestor) {
     for (const char* cue : {"enabled", "first", "tick", "late", "hello", "disabled", "destroyed"}) {
         const Ref<Node> parent = Build(R"(<node name="p" active="false"/>)");
