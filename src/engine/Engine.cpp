@@ -33,6 +33,7 @@ Engine::Engine() {
     sNextSaveRetry = 0;
     Input::Reset();
     RegisterEngineBehaviours();
+    Renderer::AddNotingStore({&GlyphPages::StartNoting, &GlyphPages::LoadNoted});
 }
 
 Engine::~Engine() {

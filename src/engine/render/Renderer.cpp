@@ -5,7 +5,9 @@
 #include "engine/render/device/BatchMerger.h"
 #include "engine/render/device/Composer.h"
 #include "engine/render/device/Device.h"
-#include "engine/text/fonts/GlyphPages.h"
+
+#include <algorithm>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,6 +24,11 @@ constexpr int kFreeMemoryKept = 256 << 20;
 // when freed, so that opening a panel faulted in every page of its pictures twice. Up to the largest that the C
 // library allows, they come from the kept memory instead, which costs 20 to 40 MB more at the peak of a tour.
 constexpr int kLargestFromHeap = 32 << 20;
+
+std::vector<Renderer::NotingStore>& NotingStores() {
+    static std::vector<Renderer::NotingStore> stores;
+    return stores;
+}
 
 } // namespace
 
@@ -47,10 +54,13 @@ struct Renderer::Parts {
         // them, to be made side by side.
         PictureCache& pictures = device.Pictures();
         pictures.StartNoting();
-        GlyphPages::StartNoting();
+        for (const NotingStore& store : NotingStores())
+            store.startNoting();
         composer.Compose(list, viewport, stream);
-        const bool hasNewPictures = pictures.LoadNoted();
-        if (GlyphPages::LoadNoted() || hasNewPictures)
+        bool hasNew = pictures.LoadNoted();
+        for (const NotingStore& store : NotingStores())
+            hasNew |= store.loadNoted();
+        if (hasNew)
             composer.Compose(list, viewport, stream);
         composer.ReportFailures();
         merger.Merge(stream);
@@ -87,6 +97,11 @@ void Renderer::DrawInto(RenderTexture& target, Camera& camera) {
 void Renderer::ReleasePictures() {
     if (sParts)
         sParts->device.Pictures().Release();
+}
+
+void Renderer::AddNotingStore(NotingStore store) {
+    if (std::ranges::find(NotingStores(), store) == NotingStores().end())
+        NotingStores().push_back(store);
 }
 
 int Renderer::DrawCallCount() {

@@ -32,6 +32,16 @@ public:
     // Of the last frame, into textures as well as the window.
     static int DrawCallCount();
 
+    // A store beside the pictures that graphics fill as they draw, as the glyphs are. A frame that finds something
+    // missing is composed twice: the first time each store only notes what is missing, and then makes it all at once.
+    struct NotingStore {
+        void (*startNoting)();
+        bool (*loadNoted)(); // whether there was anything to make
+        bool operator==(const NotingStore&) const = default;
+    };
+    // Once is enough; the store stays for the rest of the process.
+    static void AddNotingStore(NotingStore store);
+
     // Returns when all that was drawn is really there.
     static void WaitUntilDrawn();
     // The whole window, bars included. Read it before the frame is presented.
