@@ -18,6 +18,23 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& ite
     return owner;
 }
 
+// The behaviours that a switch reaches. A behaviour that hears of it may switch other nodes, so each switch under way
+// has a list of its own, and the lists keep their room: a hint that blinks costs no memory.
+struct AffectedBehaviours {
+    static inline thread_local std::deque<std::vector<Ref<Behaviour>>> sLists;
+    static inline thread_local std::size_t sDepth = 0;
+
+    AffectedBehaviours() : list(sDepth == sLists.size() ? sLists.emplace_back() : sLists[sDepth]) { ++sDepth; }
+    ~AffectedBehaviours() {
+        list.clear();
+        --sDepth;
+    }
+    AffectedBehaviours(const AffectedBehaviours&) = delete;
+    AffectedBehaviours& operator=(const AffectedBehaviours&) = delete;
+
+    std::vector<Ref<Behaviour>>& list;
+};
+
 } // namespace
 
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
@@ -205,27 +222,6 @@ bool Node::Broadcast(std::string_view message, std::string_view argument) {
             isAnswered |= behaviour->Receive(message, argument);
     return isAnswered;
 }
-
-namespace {
-
-// The behaviours that a switch reaches. A behaviour that hears of it may switch other nodes, so each switch under way
-// has a list of its own, and the lists keep their room: a hint that blinks costs no memory.
-struct AffectedBehaviours {
-    static inline thread_local std::deque<std::vector<Ref<Behaviour>>> sLists;
-    static inline thread_local std::size_t sDepth = 0;
-
-    AffectedBehaviours() : list(sDepth == sLists.size() ? sLists.emplace_back() : sLists[sDepth]) { ++sDepth; }
-    ~AffectedBehaviours() {
-        list.clear();
-        --sDepth;
-    }
-    AffectedBehaviours(const AffectedBehaviours&) = delete;
-    AffectedBehaviours& operator=(const AffectedBehaviours&) = delete;
-
-    std::vector<Ref<Behaviour>>& list;
-};
-
-} // namespace
 
 // The whole subtree is switched before any behaviour hears of it, so that none sees it half way.
 void Node::FollowActivity() {

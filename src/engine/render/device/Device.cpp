@@ -56,7 +56,7 @@ void ApplyClip(const Clip& clip, IVec2 targetSize) {
 
 // A renderer without a graphics card sets up each triangle on the thread that draws it, and fills the pixels on threads
 // of its own only once it is flushed. Flushed after this many indices, it fills what it has set up while the rest is
-// set up, which took a frame of 5,000 images from 6.4 to 4.9 ms; fewer flushes overlap less, and more cost more than
+// set up, which took a frame of 5,000 images from 6.4 to 4.7 ms; fewer flushes overlap less, and more cost more than
 // they overlap. A graphics card needs no such help, and one that draws in tiles would pay for it.
 constexpr std::uint32_t kIndicesBetweenFlushes = 6000;
 static_assert(kIndicesBetweenFlushes % 3 == 0);
