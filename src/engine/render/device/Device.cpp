@@ -55,11 +55,13 @@ void ApplyClip(const Clip& clip, IVec2 targetSize) {
 }
 
 // A renderer without a graphics card sets up each triangle on the thread that draws it, and fills the pixels on threads
-// of its own only once it is flushed. Flushed after this many indices, it fills what it has set up while the rest is
-// set up, which took a frame of 5,000 images from 6.4 to 4.7 ms; fewer flushes overlap less, and more cost more than
-// they overlap. A graphics card needs no such help, and one that draws in tiles would pay for it.
+// of its own only once it is flushed. Flushed after every so many indices, it fills what it has set up while the rest
+// is set up, which took a frame of 5,000 images from 6.4 to 4.7 ms. Flushing after 3,000 or 12,000 overlapped less. A
+// few flushes are enough to keep its threads busy; flushing all through a crowd of 50,000 images cost it 5 ms. A
+// graphics card needs no such help, and one that draws in tiles would pay for it.
 constexpr std::uint32_t kIndicesBetweenFlushes = 6000;
 static_assert(kIndicesBetweenFlushes % 3 == 0);
+constexpr int kMostFlushes = 4;
 
 bool IsSoftware(std::string_view renderer) {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
@@ -91,8 +93,7 @@ Device::Device()
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(StreamVertex, color));
     glDisable(GL_DITHER);
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (renderer && IsSoftware(renderer))
-        mIndicesBetweenFlushes = kIndicesBetweenFlushes;
+    mFlushesEarly = renderer && IsSoftware(renderer);
 }
 
 // The context takes all its objects with it.
@@ -135,6 +136,7 @@ void Device::Draw(RenderTexture* target, const VertexStream& stream) {
     }
     SendVertices(stream);
     mUnflushed = 0;
+    mFlushesLeft = mFlushesEarly ? kMostFlushes : 0;
     mDrawCallCount += std::ssize(stream.Batches());
     for (const Batch& batch : stream.Batches())
         DrawBatch(batch, size);
@@ -196,19 +198,17 @@ void Device::DrawBatch(const Batch& batch, IVec2 targetSize) {
     BindTextures(material, batch);
     ApplyClip(batch.clip, targetSize);
     ApplyBlending(material, batch);
-    if (!mIndicesBetweenFlushes) {
-        DrawIndices(batch.firstIndex, batch.indexCount);
-        return;
-    }
     // Every batch is whole triangles, and so is the number between flushes, so that the pieces are too.
     for (std::uint32_t done = 0; done < batch.indexCount;) {
-        const std::uint32_t count = std::min(batch.indexCount - done, mIndicesBetweenFlushes - mUnflushed);
+        const std::uint32_t left = batch.indexCount - done;
+        const std::uint32_t count = mFlushesLeft ? std::min(left, kIndicesBetweenFlushes - mUnflushed) : left;
         DrawIndices(batch.firstIndex + done, count);
         done += count;
         mUnflushed += count;
-        if (mUnflushed >= mIndicesBetweenFlushes) {
+        if (mFlushesLeft && mUnflushed == kIndicesBetweenFlushes) {
             glFlush();
             mUnflushed = 0;
+            --mFlushesLeft;
         }
     }
 }

@@ -59,8 +59,9 @@ private:
     Texture mWhite;
     Texture mClear;
     PictureCache mPictures{*this};
-    // None when the renderer is best left to flush when it will.
-    std::uint32_t mIndicesBetweenFlushes = 0;
+    // Only the software renderers are flushed before they would flush themselves.
+    bool mFlushesEarly = false;
+    int mFlushesLeft = 0; // in this drawing
     std::uint32_t mUnflushed = 0;
     int mDrawCallCount = 0;
 };
