@@ -19,10 +19,11 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& ite
 }
 
 // The behaviours that a switch reaches. A behaviour that hears of it may switch other nodes, so each switch under way
-// has a list of its own, and the lists keep their room: a hint that blinks costs no memory.
+// has a list of its own, and the lists keep their room: a hint that blinks costs no memory. Nodes are switched on the
+// main thread alone.
 struct AffectedBehaviours {
-    static inline thread_local std::deque<std::vector<Ref<Behaviour>>> sLists;
-    static inline thread_local std::size_t sDepth = 0;
+    static inline std::deque<std::vector<Ref<Behaviour>>> sLists;
+    static inline std::size_t sDepth = 0;
 
     AffectedBehaviours() : list(sDepth == sLists.size() ? sLists.emplace_back() : sLists[sDepth]) { ++sDepth; }
     ~AffectedBehaviours() {
