@@ -21,7 +21,11 @@ constexpr int kRounds = 61;
 // The comparison means something only if both sides have done the same work.
 void RequireAlike(const Bitmap& a, const Bitmap& b) {
     constexpr int kTolerance = 8;
-    if (!std::ranges::equal(a.Pixels(), b.Pixels(), [](Pixel p, Pixel q) { return std::abs(p.r - q.r) <= kTolerance; }))
+    const auto near = [](Pixel p, Pixel q) {
+        return std::abs(p.r - q.r) <= kTolerance && std::abs(p.g - q.g) <= kTolerance &&
+               std::abs(p.b - q.b) <= kTolerance && std::abs(p.a - q.a) <= kTolerance;
+    };
+    if (!std::ranges::equal(a.Pixels(), b.Pixels(), near))
         throw Failure("The engine and bare OpenGL have drawn different pictures");
 }
 
