@@ -89,7 +89,8 @@ void Recorder::BeginFrame() {
 
 void Recorder::EndFrame(double milliseconds) {
     const long allocations = AllocationCount() - mAllocationsAtStart;
-    // A change runs from the frame that asks for the scene to the one in which the loading panel begins to leave.
+    // A change runs from the frame in which the scene starts to load, once the loading panel covers the screen, to
+    // the one in which that panel begins to leave.
     if (Scenes::IsLoading())
         mLoadingScene = SceneSystem::Instance().nextScene;
     mRecording.frames.push_back({milliseconds, ProcessorMilliseconds() - mProcessorAtStart, Renderer::DrawCallCount(),
