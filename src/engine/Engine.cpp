@@ -33,7 +33,6 @@ Engine::Engine() {
     sNextSaveRetry = 0;
     Input::Reset();
     RegisterEngineBehaviours();
-    Renderer::AddNotingStore({&GlyphPages::StartNoting, &GlyphPages::LoadNoted});
 }
 
 Engine::~Engine() {

@@ -39,7 +39,7 @@ public:
         bool (*loadNoted)(); // whether there was anything to make
         bool operator==(const NotingStore&) const = default;
     };
-    // Once is enough; the store stays for the rest of the process.
+    // Once is enough, even before main; the store stays for the rest of the process.
     static void AddNotingStore(NotingStore store);
 
     // Returns when all that was drawn is really there.

@@ -1,6 +1,7 @@
 #include "engine/text/fonts/GlyphPages.h"
 
 #include "engine/core/Parallel.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/pictures/Texture.h"
 #include "engine/text/fonts/Font.h"
 
@@ -60,6 +61,9 @@ Store& TheStore() {
     static Store store;
     return store;
 }
+
+// The renderer lets each frame note the glyphs that it lacks, to be rasterised together.
+const bool kNotesWithTheRenderer = (Renderer::AddNotingStore({&GlyphPages::StartNoting, &GlyphPages::LoadNoted}), true);
 
 Bitmap WithBorder(const GlyphImage& image) {
     Bitmap bitmap(image.size + 2 * kBorder, kClearWhite);
