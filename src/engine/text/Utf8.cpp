@@ -23,10 +23,14 @@ public:
         Check(status);
     }
 
+    ~BoundaryFinder() { utext_close(&mView); }
+    BoundaryFinder(const BoundaryFinder&) = delete;
+    BoundaryFinder& operator=(const BoundaryFinder&) = delete;
+
     void Find(std::string_view text, std::vector<std::size_t>& ends) {
         UErrorCode status = U_ZERO_ERROR;
-        const icu::LocalUTextPointer view(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
-        ubrk_setUText(mIterator.getAlias(), view.getAlias(), &status);
+        utext_openUTF8(&mView, text.data(), std::ssize(text), &status);
+        ubrk_setUText(mIterator.getAlias(), &mView, &status);
         Check(status);
         ends.clear();
         for (int end; (end = ubrk_next(mIterator.getAlias())) != UBRK_DONE;)
@@ -40,6 +44,8 @@ private:
     }
 
     icu::LocalUBreakIteratorPointer mIterator;
+    // Opened on each text in turn, so that its room is kept.
+    UText mView = UTEXT_INITIALIZER;
 };
 
 const std::uint8_t* Bytes(std::string_view text) {

@@ -125,17 +125,20 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
 }
 
 void Font::Shape(std::string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) const {
-    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-    hb_buffer_add_utf8(buffer.get(), text.data(), text.size(), begin, end - begin);
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    // Kept by each thread, so that a text shaped again needs no new memory.
+    thread_local const Owned<hb_buffer_t, hb_buffer_destroy> kept(hb_buffer_create());
+    hb_buffer_t* buffer = kept.get();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf8(buffer, text.data(), text.size(), begin, end - begin);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     // The face decides the forms of the letters; left open, the language would be taken from the system's locale.
-    hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
-    hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(mHandles->shaper, buffer.get(), &kNoLigatures, 1);
+    hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(mHandles->shaper, buffer, &kNoLigatures, 1);
 
     unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float unit = mBalance.scale / mHandles->face->units_per_EM;
     glyphs.clear();
     for (unsigned i = 0; i < count; ++i) {
