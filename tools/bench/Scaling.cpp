@@ -51,14 +51,18 @@ private:
     std::vector<Ref<Node>> mDots;
 };
 
-// The floor is what the fewest dots take, so many times over.
-void Compare(Engine& engine, const std::string& name, Crowd& crowd, int timesTheFewest) {
+// The floor is what the fewest dots take, so many times over. A frame costs something with no dots at all, which
+// would be counted that many times over too, so for crowds of dots that frame is taken off both sides: what is compared
+// is the cost of the dots alone.
+void Compare(Engine& engine, const std::string& name, Crowd& crowd, int timesTheFewest, bool isWithoutEmptyFrame) {
     Crowd fewest(kFewest);
+    Crowd none(0);
     std::vector<double> times;
     std::vector<double> floorTimes;
     for (int round = 0; round < kRounds; ++round) {
-        times.push_back(crowd.Time(engine));
-        floorTimes.push_back(fewest.Time(engine) * timesTheFewest);
+        const double empty = isWithoutEmptyFrame ? none.Time(engine) : 0;
+        times.push_back(crowd.Time(engine) - empty);
+        floorTimes.push_back((fewest.Time(engine) - empty) * timesTheFewest);
     }
     fmt::print("scaling {} ms={:.2f} floor_ms={:.2f} ratio={:.2f}\n", name, Median(times), Median(floorTimes),
                Median(times) / Median(floorTimes));
@@ -72,14 +76,14 @@ void BenchScaling() {
     Screen::SetWindowSize(kWindowSize);
     for (const int count : {5'000, 20'000, kMost}) {
         Crowd crowd(count);
-        Compare(engine, fmt::format("visible={}", count), crowd, count / kFewest);
+        Compare(engine, fmt::format("visible={}", count), crowd, count / kFewest, true);
     }
 
     constexpr int kHidden = kMost - kFewest;
     Crowd together(kFewest);
     together.AddHiddenTogether(kHidden);
-    Compare(engine, fmt::format("visible={} hidden_together={}", kFewest, kHidden), together, 1);
+    Compare(engine, fmt::format("visible={} hidden_together={}", kFewest, kHidden), together, 1, false);
     Crowd oneByOne(kFewest);
     oneByOne.AddHiddenOneByOne(kHidden);
-    Compare(engine, fmt::format("visible={} hidden_one_by_one={}", kFewest, kHidden), oneByOne, 1);
+    Compare(engine, fmt::format("visible={} hidden_one_by_one={}", kFewest, kHidden), oneByOne, 1, false);
 }
