@@ -44,24 +44,32 @@ void BenchSprites() {
         engine.RunFrame(kFrameSeconds, true);
         Renderer::WaitUntilDrawn();
     };
-    const auto floorFrame = [&](int frame) {
-        for (int i = 0; i < kSpriteCount; ++i)
-            quads.Place(i, PlaceOfDot(i, frame), RadiansOfDot(i, frame));
-        BareQuads::BeginFrame(Renderer::kBarColor);
-        quads.Draw();
-        BareQuads::FinishFrame();
+    const auto floorFrame = [&](bool isFlushed) {
+        return [&, isFlushed](int frame) {
+            for (int i = 0; i < kSpriteCount; ++i)
+                quads.Place(i, PlaceOfDot(i, frame), RadiansOfDot(i, frame));
+            BareQuads::BeginFrame(Renderer::kBarColor);
+            isFlushed ? quads.DrawFlushedAsTheEngineDoes() : quads.Draw();
+            BareQuads::FinishFrame();
+        };
     };
 
+    // The floor draws in one call. Without a graphics card the engine flushes the renderer on the way, which lets it
+    // fill what is set up while the rest is set up, so a floor that does the same is timed too: against that one, what
+    // is left is the engine's own work.
     std::vector<double> engineTimes;
     std::vector<double> floorTimes;
+    std::vector<double> flushedFloorTimes;
     for (int round = 0; round < kRounds; ++round) {
         engineTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, engineFrame));
         const Bitmap drawnByEngine = Renderer::ReadWindow();
-        floorTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame));
+        floorTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame(false)));
+        RequireAlike(drawnByEngine, Renderer::ReadWindow());
+        flushedFloorTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame(true)));
         RequireAlike(drawnByEngine, Renderer::ReadWindow());
     }
     const double engineTime = Median(engineTimes);
-    const double floorTime = Median(floorTimes);
-    fmt::print("sprites engine_ms={:.2f} floor_ms={:.2f} ratio={:.3f}\n", engineTime, floorTime,
-               engineTime / floorTime);
+    for (const auto& [name, times] : {std::pair("", floorTimes), {"floor=flushed ", flushedFloorTimes}})
+        fmt::print("sprites {}engine_ms={:.2f} floor_ms={:.2f} ratio={:.3f}\n", name, engineTime, Median(times),
+                   engineTime / Median(times));
 }

@@ -1,7 +1,10 @@
 #include "bench/measuring/BareQuads.h"
 
+#include "engine/render/device/Device.h"
+
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,7 +112,7 @@ void BareQuads::FinishFrame() {
     glFinish();
 }
 
-void BareQuads::Draw() {
+void BareQuads::Prepare() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(mProgram);
@@ -117,5 +120,24 @@ void BareQuads::Draw() {
     glBindVertexArray(mVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(mVertices).size_bytes(), mVertices.data(), GL_STREAM_DRAW);
+}
+
+void BareQuads::Draw() {
+    Prepare();
     glDrawElements(GL_TRIANGLES, mVertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void BareQuads::DrawFlushedAsTheEngineDoes() {
+    Prepare();
+    const auto total = static_cast<std::uint32_t>(mVertices.size() / 4 * 6);
+    int flushesLeft = Device::kMostFlushes;
+    for (std::uint32_t done = 0; done < total;) {
+        const std::uint32_t count = flushesLeft ? std::min(total - done, Device::kIndicesBetweenFlushes) : total - done;
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(done * sizeof(GLushort)));
+        done += count;
+        if (flushesLeft && count == Device::kIndicesBetweenFlushes) {
+            glFlush();
+            --flushesLeft;
+        }
+    }
 }

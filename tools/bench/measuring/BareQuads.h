@@ -11,6 +11,8 @@ public:
     // In pixels. The quad is as large as the picture.
     void Place(int quad, Vec2 centre, float radians);
     void Draw();
+    // The same, in the pieces and with the flushes that the engine gives a renderer without a graphics card.
+    void DrawFlushedAsTheEngineDoes();
 
     // Clears the window.
     static void BeginFrame(const Color& background);
@@ -25,6 +27,7 @@ private:
     };
 
     void MakeBuffers(int count);
+    void Prepare();
 
     std::vector<Vertex> mVertices;
     Vec2 mHalfSize;

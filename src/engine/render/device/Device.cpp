@@ -54,15 +54,6 @@ void ApplyClip(const Clip& clip, IVec2 targetSize) {
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : clip.action == Clip::Action::EnterMask ? GL_INCR : GL_DECR);
 }
 
-// A renderer without a graphics card sets up each triangle on the thread that draws it, and fills the pixels on threads
-// of its own only once it is flushed. Flushed after every so many indices, it fills what it has set up while the rest
-// is set up, which took a frame of 5,000 images from 6.4 to 4.7 ms. Flushing after 3,000 or 12,000 overlapped less. A
-// few flushes are enough to keep its threads busy; flushing all through a crowd of 50,000 images cost it 5 ms. A
-// graphics card needs no such help, and one that draws in tiles would pay for it.
-constexpr std::uint32_t kIndicesBetweenFlushes = 6000;
-static_assert(kIndicesBetweenFlushes % 3 == 0);
-constexpr int kMostFlushes = 4;
-
 bool IsSoftware(std::string_view renderer) {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }

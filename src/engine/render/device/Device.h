@@ -9,6 +9,15 @@
 // depends on.
 class Device {
 public:
+    // A renderer without a graphics card sets up each triangle on the thread that draws it, and fills the pixels on
+    // threads of its own only once it is flushed. Flushed after every so many indices, it fills what it has set up
+    // while the rest is set up, which took a frame of 5,000 images from 6.4 to 4.7 ms; flushing after 3,000 or 12,000
+    // overlapped less. A few flushes are enough to keep its threads busy; flushing all through a crowd of 50,000 images
+    // cost it 5 ms. A graphics card needs no such help, and one that draws in tiles would pay for it.
+    static constexpr std::uint32_t kIndicesBetweenFlushes = 6000;
+    static constexpr int kMostFlushes = 4;
+    static_assert(kIndicesBetweenFlushes % 3 == 0);
+
     Device();
     ~Device();
 
