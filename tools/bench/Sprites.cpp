@@ -54,9 +54,9 @@ void BenchSprites() {
         };
     };
 
-    // The floor draws in one call. Without a graphics card the engine flushes the renderer on the way, which lets it
-    // fill what is set up while the rest is set up, so a floor that does the same is timed too: against that one, what
-    // is left is the engine's own work.
+    // Without a graphics card the engine flushes the renderer on the way, which lets it fill what is set up while the
+    // rest is set up, so the floor does the same: what is left is the engine's own work. A floor that draws in one
+    // call, as a program that knows nothing of the renderer does, is timed beside it.
     std::vector<double> engineTimes;
     std::vector<double> floorTimes;
     std::vector<double> flushedFloorTimes;
@@ -69,7 +69,7 @@ void BenchSprites() {
         RequireAlike(drawnByEngine, Renderer::ReadWindow());
     }
     const double engineTime = Median(engineTimes);
-    for (const auto& [name, times] : {std::pair("", floorTimes), {"floor=flushed ", flushedFloorTimes}})
+    for (const auto& [name, times] : {std::pair("", flushedFloorTimes), {"floor=one_call ", floorTimes}})
         fmt::print("sprites {}engine_ms={:.2f} floor_ms={:.2f} ratio={:.3f}\n", name, engineTime, Median(times),
                    engineTime / Median(times));
 }

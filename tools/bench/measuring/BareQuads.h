@@ -2,8 +2,8 @@
 
 #include "engine/render/pictures/Bitmap.h"
 
-// The least that OpenGL needs to draw many tinted, textured quads: one buffer filled anew and one indexed draw call.
-// Its objects end with the context.
+// The least that OpenGL needs to draw many tinted, textured quads: one buffer filled anew and one indexed draw call, or
+// on a renderer without a graphics card a few calls with flushes between them. Its objects end with the context.
 class BareQuads {
 public:
     BareQuads(const Bitmap& picture, int count, IVec2 windowSize);
