@@ -118,16 +118,22 @@ bool Font::Has(char32_t codePoint) const {
     return hb_font_get_nominal_glyph(mHandles->shaper, codePoint, &glyph);
 }
 
+ShapingRoom::ShapingRoom() : mBuffer(hb_buffer_create()) {}
+
+ShapingRoom::~ShapingRoom() {
+    hb_buffer_destroy(mBuffer);
+}
+
 std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, std::size_t end) const {
+    ShapingRoom room;
     std::vector<ShapedGlyph> glyphs;
-    Shape(text, begin, end, glyphs);
+    Shape(text, begin, end, room, glyphs);
     return glyphs;
 }
 
-void Font::Shape(std::string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) const {
-    // Kept by each thread, so that a text shaped again needs no new memory.
-    thread_local const Owned<hb_buffer_t, hb_buffer_destroy> kept(hb_buffer_create());
-    hb_buffer_t* buffer = kept.get();
+void Font::Shape(std::string_view text, std::size_t begin, std::size_t end, ShapingRoom& room,
+                 std::vector<ShapedGlyph>& glyphs) const {
+    hb_buffer_t* buffer = room.mBuffer;
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf8(buffer, text.data(), text.size(), begin, end - begin);
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);

@@ -58,6 +58,21 @@ struct FontBalance {
     float weightShare = 1; // of a style's extra weight; dense scripts would clog with all of it
 };
 
+struct hb_buffer_t;
+
+// What shaping works in, for whoever shapes often to keep from one text to the next. One thread uses it at a time.
+class ShapingRoom {
+public:
+    ShapingRoom();
+    ~ShapingRoom();
+    ShapingRoom(const ShapingRoom&) = delete;
+    ShapingRoom& operator=(const ShapingRoom&) = delete;
+
+private:
+    friend class Font;
+    hb_buffer_t* mBuffer;
+};
+
 // One face of a font file: turns letters into glyphs, and glyphs into pixels.
 class Font {
 public:
@@ -67,10 +82,11 @@ public:
 
     float WeightShare() const { return mBalance.weightShare; }
     bool Has(char32_t codePoint) const;
-    // Shapes a part of the text; the rest is its context. The second form puts the glyphs into the vector in place of
-    // what it held, so that its room serves again.
+    // Shapes a part of the text; the rest is its context. The second form works in the room given and puts the glyphs
+    // into the vector in place of what it held, so that both serve again without new memory.
     std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end) const;
-    void Shape(std::string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) const;
+    void Shape(std::string_view text, std::size_t begin, std::size_t end, ShapingRoom& room,
+               std::vector<ShapedGlyph>& glyphs) const;
     // The spread grows the glyph by that many pixels on every side, with round corners.
     GlyphImage Rasterise(unsigned glyph, float pixelSize, float spread) const {
         return Spread(Filled(glyph, pixelSize, spread));

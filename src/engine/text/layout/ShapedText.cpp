@@ -20,13 +20,14 @@ struct Scratch {
     std::vector<std::size_t> ends;
     std::vector<std::size_t> wordEnds;
     std::vector<ShapedGlyph> run;
+    ShapingRoom shaping;
 };
 
 class Shaper {
 public:
     Shaper(std::string_view source, SystemLanguage language, float fontSize, Scratch& scratch, ShapedText& text)
         : mMarkup(scratch.markup), mEnds(scratch.ends), mWordEnds(scratch.wordEnds), mRun(scratch.run),
-          mLanguage(language), mFontSize(fontSize), mText(text) {
+          mShaping(scratch.shaping), mLanguage(language), mFontSize(fontSize), mText(text) {
         mMarkup.Read(source);
         Utf8::CharacterEnds(mMarkup.Plain(), mEnds);
         Utf8::WordEnds(mMarkup.Plain(), mWordEnds);
@@ -88,7 +89,7 @@ private:
         while (end < mEnds.size() && mText.characters[end].font == font)
             ++end;
         if (font) {
-            font->Shape(mMarkup.Plain(), Begin(first), Begin(end), mRun);
+            font->Shape(mMarkup.Plain(), Begin(first), Begin(end), mShaping, mRun);
             MakeRoomForRun(first, end);
             for (const ShapedGlyph& glyph : mRun)
                 Add(glyph);
@@ -124,6 +125,7 @@ private:
     std::vector<std::size_t>& mEnds;
     std::vector<std::size_t>& mWordEnds;
     std::vector<ShapedGlyph>& mRun;
+    ShapingRoom& mShaping;
     const SystemLanguage mLanguage;
     const float mFontSize;
     ShapedText& mText;
