@@ -120,8 +120,8 @@ bool Font::Has(char32_t codePoint) const {
 
 ShapingRoom::ShapingRoom() : mBuffer(hb_buffer_create()) {}
 
-ShapingRoom::~ShapingRoom() {
-    hb_buffer_destroy(mBuffer);
+void ShapingRoom::Release::operator()(hb_buffer_t* buffer) const {
+    hb_buffer_destroy(buffer);
 }
 
 std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, std::size_t end) const {
@@ -133,7 +133,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
 
 void Font::Shape(std::string_view text, std::size_t begin, std::size_t end, ShapingRoom& room,
                  std::vector<ShapedGlyph>& glyphs) const {
-    hb_buffer_t* buffer = room.mBuffer;
+    hb_buffer_t* buffer = room.mBuffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf8(buffer, text.data(), text.size(), begin, end - begin);
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);

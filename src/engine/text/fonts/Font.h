@@ -64,13 +64,14 @@ struct hb_buffer_t;
 class ShapingRoom {
 public:
     ShapingRoom();
-    ~ShapingRoom();
-    ShapingRoom(const ShapingRoom&) = delete;
-    ShapingRoom& operator=(const ShapingRoom&) = delete;
 
 private:
     friend class Font;
-    hb_buffer_t* mBuffer;
+    struct Release {
+        void operator()(hb_buffer_t* buffer) const;
+    };
+
+    std::unique_ptr<hb_buffer_t, Release> mBuffer;
 };
 
 // One face of a font file: turns letters into glyphs, and glyphs into pixels.
