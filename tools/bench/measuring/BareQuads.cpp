@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -129,15 +128,7 @@ void BareQuads::Draw() {
 
 void BareQuads::DrawFlushedAsTheEngineDoes() {
     Prepare();
-    const auto total = static_cast<std::uint32_t>(mVertices.size() / 4 * 6);
-    int flushesLeft = Device::kMostFlushes;
-    for (std::uint32_t done = 0; done < total;) {
-        const std::uint32_t count = flushesLeft ? std::min(total - done, Device::kIndicesBetweenFlushes) : total - done;
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(done * sizeof(GLushort)));
-        done += count;
-        if (flushesLeft && count == Device::kIndicesBetweenFlushes) {
-            glFlush();
-            --flushesLeft;
-        }
-    }
+    Device::IndexCutter(true).Draw(0, mVertices.size() / 4 * 6, [](std::uint32_t first, std::uint32_t count) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(first * sizeof(GLushort)));
+    });
 }

@@ -54,6 +54,13 @@ void ApplyClip(const Clip& clip, IVec2 targetSize) {
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : clip.action == Clip::Action::EnterMask ? GL_INCR : GL_DECR);
 }
 
+// The colour is premultiplied.
+void ClearWithin(const Rect& scissor, IVec2 targetSize, const Color& color) {
+    ApplyClip({scissor}, targetSize);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 bool IsSoftware(std::string_view renderer) {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
@@ -95,9 +102,7 @@ Device::~Device() {
 
 void Device::Clear(RenderTexture* target, const Color& color) {
     const IVec2 size = BindTarget(target);
-    ApplyClip({{Vec2(0), size}}, size);
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearWithin({Vec2(0), size}, size, {color.r * color.a, color.g * color.a, color.b * color.a, color.a});
 }
 
 void Device::SendBaked(Bitmap block, const Material& material, RenderTexture& texture, IVec2 topLeft) {
@@ -108,9 +113,7 @@ void Device::SendBaked(Bitmap block, const Material& material, RenderTexture& te
     if (!texture.mName)
         Create(texture, nullptr);
     const IVec2 size = BindTarget(&texture);
-    ApplyClip({{{area.min.x, size.y - area.max.y}, {area.max.x, size.y - area.min.y}}}, size);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearWithin({{area.min.x, size.y - area.max.y}, {area.max.x, size.y - area.min.y}}, size, Color::Clear());
     texture.Draw(&plain, area, &material);
 }
 
@@ -126,11 +129,10 @@ void Device::Draw(RenderTexture* target, const VertexStream& stream) {
         glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     SendVertices(stream);
-    mUnflushed = 0;
-    mFlushesLeft = mFlushesEarly ? kMostFlushes : 0;
     mDrawCallCount += std::ssize(stream.Batches());
+    IndexCutter cutter(mFlushesEarly);
     for (const Batch& batch : stream.Batches())
-        DrawBatch(batch, size);
+        DrawBatch(batch, size, cutter);
 }
 
 Bitmap Device::Read(RenderTexture* target) {
@@ -159,11 +161,8 @@ IVec2 Device::BindTarget(RenderTexture* target) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->mFramebuffer.Get() : 0);
     glViewport(0, 0, size.x, size.y);
-    if (isNew) {
-        ApplyClip({{Vec2(0), size}}, size);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    if (isNew)
+        ClearWithin({Vec2(0), size}, size, Color::Clear());
     return size;
 }
 
@@ -181,7 +180,7 @@ void Device::SendVertices(const VertexStream& stream) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, stream.Indices().size_bytes(), stream.Indices().data(), GL_STREAM_DRAW);
 }
 
-void Device::DrawBatch(const Batch& batch, IVec2 targetSize) {
+void Device::DrawBatch(const Batch& batch, IVec2 targetSize, IndexCutter& cutter) {
     const Material& material = batch.material                                 ? *batch.material
                                : batch.clip.action == Clip::Action::EnterMask ? mMaskShape
                                                                               : mPlain;
@@ -189,21 +188,11 @@ void Device::DrawBatch(const Batch& batch, IVec2 targetSize) {
     BindTextures(material, batch);
     ApplyClip(batch.clip, targetSize);
     ApplyBlending(material, batch);
-    // Every batch is whole triangles, and so is the number between flushes, so that the pieces are too.
-    for (std::uint32_t done = 0; done < batch.indexCount;) {
-        const std::uint32_t left = batch.indexCount - done;
-        const std::uint32_t count = mFlushesLeft ? std::min(left, kIndicesBetweenFlushes - mUnflushed) : left;
-        DrawIndices(batch.firstIndex + done, count);
-        done += count;
-        mUnflushed += count;
-        if (mFlushesLeft && mUnflushed == kIndicesBetweenFlushes) {
-            glFlush();
-            mUnflushed = 0;
-            --mFlushesLeft;
-        }
-    }
+    cutter.Draw(batch.firstIndex, batch.indexCount, [](std::uint32_t first, std::uint32_t count) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+    });
 }
 
-void Device::DrawIndices(std::uint32_t first, std::uint32_t count) {
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+void Device::IndexCutter::Flush() {
+    glFlush();
 }

@@ -5,6 +5,9 @@
 #include "engine/render/materials/Material.h"
 #include "engine/render/pictures/RenderTexture.h"
 
+#include <algorithm>
+#include <cstdint>
+
 // The graphics device behind the current context. A target of null is the window. Each call sets all the state that it
 // depends on.
 class Device {
@@ -17,6 +20,37 @@ public:
     static constexpr std::uint32_t kIndicesBetweenFlushes = 6000;
     static constexpr int kMostFlushes = 4;
     static_assert(kIndicesBetweenFlushes % 3 == 0);
+
+    // Cuts the batches of one drawing, one after another, into the pieces between those flushes, and flushes where one
+    // is due. Every batch is whole triangles, and so is the number between flushes, so that the pieces are too. Without
+    // flushes each batch is one piece.
+    class IndexCutter {
+    public:
+        explicit IndexCutter(bool flushesEarly) : mFlushesLeft(flushesEarly ? kMostFlushes : 0) {}
+
+        // Calls drawPiece(first, count) for each piece of those indices.
+        template <class DrawPiece>
+        void Draw(std::uint32_t first, std::uint32_t count, const DrawPiece& drawPiece) {
+            for (std::uint32_t done = 0; done < count;) {
+                const std::uint32_t left = count - done;
+                const std::uint32_t piece = mFlushesLeft ? std::min(left, kIndicesBetweenFlushes - mUnflushed) : left;
+                drawPiece(first + done, piece);
+                done += piece;
+                mUnflushed += piece;
+                if (mFlushesLeft && mUnflushed == kIndicesBetweenFlushes) {
+                    Flush();
+                    mUnflushed = 0;
+                    --mFlushesLeft;
+                }
+            }
+        }
+
+    private:
+        static void Flush();
+
+        int mFlushesLeft;
+        std::uint32_t mUnflushed = 0;
+    };
 
     Device();
     ~Device();
@@ -51,8 +85,7 @@ private:
     IVec2 BindTarget(RenderTexture* target);
     void AttachStencil(RenderTexture& target);
     void SendVertices(const VertexStream& stream);
-    void DrawBatch(const Batch& batch, IVec2 targetSize);
-    void DrawIndices(std::uint32_t first, std::uint32_t count);
+    void DrawBatch(const Batch& batch, IVec2 targetSize, IndexCutter& cutter);
 
     void BindTextures(const Material& material, const Batch& batch);
     void BindTexture(Texture& texture, int unit, bool isReduced);
@@ -70,7 +103,5 @@ private:
     PictureCache mPictures{*this};
     // Only the software renderers are flushed before they would flush themselves.
     bool mFlushesEarly = false;
-    int mFlushesLeft = 0; // in this drawing
-    std::uint32_t mUnflushed = 0;
     int mDrawCallCount = 0;
 };
