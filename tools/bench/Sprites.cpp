@@ -39,18 +39,20 @@ void BenchSprites() {
     const std::vector<Ref<Node>> nodes = MakeImages(MakePixelCanvas(), dot, kSpriteCount);
     BareQuads quads(dot, kSpriteCount, kWindowSize);
 
+    // Each side makes a frame while the device draws the one before, and waits for that only then, as the engine does
+    // where the frames come faster than it can show them.
     const auto engineFrame = [&](int frame) {
         MoveDots(nodes, frame);
         engine.RunFrame(kFrameSeconds, true);
-        Renderer::WaitUntilDrawn();
     };
     const auto floorFrame = [&](bool isFlushed) {
         return [&, isFlushed](int frame) {
             for (int i = 0; i < kSpriteCount; ++i)
                 quads.Place(i, PlaceOfDot(i, frame), RadiansOfDot(i, frame));
+            BareQuads::FinishFrame();
             BareQuads::BeginFrame(Renderer::kBarColor);
             isFlushed ? quads.DrawFlushedAsTheEngineDoes() : quads.Draw();
-            BareQuads::FinishFrame();
+            BareQuads::Flush();
         };
     };
 
@@ -61,11 +63,12 @@ void BenchSprites() {
     std::vector<double> floorTimes;
     std::vector<double> flushedFloorTimes;
     for (int round = 0; round < kRounds; ++round) {
-        engineTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, engineFrame));
+        engineTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, engineFrame, &Renderer::ShowFrame));
         const Bitmap drawnByEngine = Renderer::ReadWindow();
-        floorTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame(false)));
+        floorTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame(false), &BareQuads::FinishFrame));
         RequireAlike(drawnByEngine, Renderer::ReadWindow());
-        flushedFloorTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame(true)));
+        flushedFloorTimes.push_back(
+            MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame(true), &BareQuads::FinishFrame));
         RequireAlike(drawnByEngine, Renderer::ReadWindow());
     }
     const double engineTime = Median(engineTimes);

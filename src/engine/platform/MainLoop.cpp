@@ -6,6 +6,7 @@
 #include "engine/core/errors/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
 
@@ -59,13 +60,17 @@ void MainLoop::Run() {
 void MainLoop::RunFrame() {
     const Clock::time_point now = Clock::now();
     mEngine.RunFrame(Seconds(now - std::exchange(mLastFrame, now)).count(), /*shouldDraw=*/true);
-    mWindow.Present();
     Audio::OpenIfDue();
 }
 
 // Some drivers promise vertical sync and do not wait, so the cap is always there. Late frames are not made up for.
 void MainLoop::KeepToFrameRate() {
     const Seconds period(1 / (App::TargetFrameRate() * kFrameRateHeadroom));
-    mNextFrame = std::max(mNextFrame + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    const Clock::time_point now = Clock::now();
+    mNextFrame = std::max(mNextFrame + std::chrono::duration_cast<Clock::duration>(period), now);
+    // With time to spare the frame shows at once. Without, it shows once the next one is composed, which the device's
+    // drawing of this one then overlaps.
+    if (now < mNextFrame)
+        Renderer::ShowFrame();
     std::this_thread::sleep_until(mNextFrame);
 }

@@ -80,6 +80,7 @@ Window::Window(const WindowOptions& options)
     mRenderer.emplace();
     if (options.isOffScreen)
         return;
+    Renderer::SetPresenter([window = mWindow.get()] { SDL_GL_SwapWindow(window); });
     const IVec2 smallest = glm::min(kSmallestSize, PointSize());
     SDL_SetWindowMinimumSize(mWindow.get(), smallest.x, smallest.y);
     SDL_GL_SetSwapInterval(1);
@@ -109,10 +110,6 @@ void Window::SetIcon(Bitmap picture) {
         picture.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(mWindow.get(), icon);
     SDL_FreeSurface(icon);
-}
-
-void Window::Present() {
-    SDL_GL_SwapWindow(mWindow.get());
 }
 
 #ifdef __SANITIZE_ADDRESS__

@@ -20,7 +20,8 @@ struct WindowOptions {
 };
 
 // The game's window with its OpenGL ES 3 context, which is current for as long as the window lives. It has a stencil
-// buffer, for masks, and no depth buffer.
+// buffer, for masks, and no depth buffer. The renderer shows each frame, and waits for the display where the driver
+// can.
 class Window {
 public:
     // Fails, with a sentence for the player, when there is no display or no OpenGL ES 3.
@@ -32,9 +33,6 @@ public:
     bool IsMinimised() const;
 
     void SetIcon(Bitmap picture);
-
-    // Shows what has been drawn, and waits for the display where the driver can.
-    void Present();
 
 private:
     struct VideoSystem {

@@ -7,6 +7,7 @@
 #include "engine/render/device/Device.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -42,14 +43,16 @@ void Renderer::KeepFreedMemory() {
 
 // Kept from frame to frame, so that drawing allocates nothing.
 struct Renderer::Parts {
+    Presenter present;
     Device device;
     DrawList list;
     Composer composer;
     BatchMerger merger;
     VertexStream stream;
     int drawCallCount = 0;
+    bool hasUnshownFrame = false;
 
-    void Draw(RenderTexture* target, const Rect& viewport, const Color& background) {
+    void Compose(const Rect& viewport) {
         // A frame that shows pictures or glyphs that are not ready yet is composed twice: the first time only notes
         // them, to be made side by side.
         PictureCache& pictures = device.Pictures();
@@ -64,8 +67,20 @@ struct Renderer::Parts {
             composer.Compose(list, viewport, stream);
         composer.ReportFailures();
         merger.Merge(stream);
+    }
+
+    void Draw(RenderTexture* target, const Color& background) {
         device.Clear(target, background);
         device.Draw(target, stream);
+    }
+
+    void Show() {
+        if (!std::exchange(hasUnshownFrame, false))
+            return;
+        if (present)
+            present();
+        else
+            device.WaitUntilDrawn();
     }
 };
 
@@ -83,15 +98,31 @@ void Renderer::DrawFrame() {
         return;
     sParts->device.Pictures().BeginFrame();
     sParts->list.Gather();
-    sParts->Draw(nullptr, Rect::At(Screen::Corner(), Screen::Size()), kBarColor);
+    sParts->Compose(Rect::At(Screen::Corner(), Screen::Size()));
+    sParts->Show();
+    sParts->Draw(nullptr, kBarColor);
+    // So that the device draws while the next frame is composed.
+    sParts->device.Flush();
+    sParts->hasUnshownFrame = true;
     sParts->drawCallCount = sParts->device.TakeDrawCallCount();
+}
+
+void Renderer::ShowFrame() {
+    if (sParts)
+        sParts->Show();
+}
+
+void Renderer::SetPresenter(Presenter present) {
+    if (sParts)
+        sParts->present = std::move(present);
 }
 
 void Renderer::DrawInto(RenderTexture& target, Camera& camera) {
     if (!sParts)
         return;
     sParts->list.GatherFor(camera);
-    sParts->Draw(&target, {Vec2(0), target.Size()}, Color::Clear());
+    sParts->Compose({Vec2(0), target.Size()});
+    sParts->Draw(&target, Color::Clear());
 }
 
 void Renderer::ReleasePictures() {

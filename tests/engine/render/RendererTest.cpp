@@ -102,6 +102,28 @@ TEST_F(RendererTest, EveryTriangleOfALongBatchIsDrawnInItsOrder) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(RendererTest, AFrameShowsOnceTheNextIsComposedOrSoonerWhenAsked) {
+    std::vector<Pixel> shown; // the window's middle each time it is shown
+    Renderer::SetPresenter([&] {
+        const Bitmap window = Renderer::ReadWindow();
+        shown.push_back(window.At(window.Width() / 2, window.Height() / 2));
+    });
+    Image& dot =
+        *BuildOnCanvas(R"(<node name="Dot" size="10"><Image color="#FF0000"/></node>)")->Find("Dot")->Get<Image>();
+    DrawFrame();
+    EXPECT_THAT(shown, testing::IsEmpty());
+    dot.SetColor({0, 1, 0});
+    DrawFrame();
+    EXPECT_THAT(shown, testing::ElementsAre(kRed)) << "the red frame, before the green one was drawn over it";
+    EXPECT_EQ(PixelAt(0, 0), kGreen);
+    Renderer::ShowFrame();
+    Renderer::ShowFrame();
+    mEngine->RunFrame(kFrame, /*shouldDraw=*/false);
+    Renderer::ShowFrame();
+    EXPECT_THAT(shown, testing::ElementsAre(kRed, kGreen));
+    Renderer::SetPresenter({});
+}
+
 TEST_F(RendererTest, AFailingGraphicLeavesTheRestDrawn) {
     const Ref<Node> canvas =
         BuildOnCanvas(R"(<node name="Bad" size="10"/><node name="Good" size="10"><Image/></node>)");

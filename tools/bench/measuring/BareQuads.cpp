@@ -65,7 +65,7 @@ BareQuads::BareQuads(const Bitmap& picture, int count, IVec2 windowSize)
 }
 
 void BareQuads::MakeBuffers(int count) {
-    std::vector<GLushort> indices;
+    std::vector<GLuint> indices;
     for (int quad = 0; quad < count; ++quad)
         for (const int corner : {0, 1, 2, 0, 2, 3})
             indices.push_back(4 * quad + corner);
@@ -107,6 +107,10 @@ void BareQuads::BeginFrame(const Color& background) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void BareQuads::Flush() {
+    glFlush();
+}
+
 void BareQuads::FinishFrame() {
     glFinish();
 }
@@ -123,12 +127,12 @@ void BareQuads::Prepare() {
 
 void BareQuads::Draw() {
     Prepare();
-    glDrawElements(GL_TRIANGLES, mVertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, mVertices.size() / 4 * 6, GL_UNSIGNED_INT, nullptr);
 }
 
 void BareQuads::DrawFlushedAsTheEngineDoes() {
     Prepare();
     Device::IndexCutter(true).Draw(0, mVertices.size() / 4 * 6, [](std::uint32_t first, std::uint32_t count) {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(first * sizeof(GLushort)));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(GLuint)));
     });
 }

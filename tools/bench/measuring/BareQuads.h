@@ -16,6 +16,8 @@ public:
 
     // Clears the window.
     static void BeginFrame(const Color& background);
+    // Hands what is drawn to the device, and does not wait.
+    static void Flush();
     // Returns when all is drawn.
     static void FinishFrame();
 

@@ -10,10 +10,13 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double MillisecondsPerFrame(int warmUpFrames, int frames, const std::function<void(int frame)>& runFrame) {
+double MillisecondsPerFrame(int warmUpFrames, int frames, const std::function<void(int frame)>& runFrame,
+                            const std::function<void()>& waitForLast) {
     const auto run = [&](int first, int count) {
         for (int frame = first; frame < first + count; ++frame)
             runFrame(frame);
+        if (waitForLast)
+            waitForLast();
     };
     run(0, warmUpFrames);
     return MillisecondsOf([&] { run(warmUpFrames, frames); }) / frames;

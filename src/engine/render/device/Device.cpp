@@ -142,6 +142,10 @@ Bitmap Device::Read(RenderTexture* target) {
     return bitmap;
 }
 
+void Device::Flush() {
+    glFlush();
+}
+
 void Device::WaitUntilDrawn() {
     glFinish();
 }
@@ -191,8 +195,4 @@ void Device::DrawBatch(const Batch& batch, IVec2 targetSize, IndexCutter& cutter
     cutter.Draw(batch.firstIndex, batch.indexCount, [](std::uint32_t first, std::uint32_t count) {
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
     });
-}
-
-void Device::IndexCutter::Flush() {
-    glFlush();
 }

@@ -38,7 +38,7 @@ public:
                 done += piece;
                 mUnflushed += piece;
                 if (mFlushesLeft && mUnflushed == kIndicesBetweenFlushes) {
-                    Flush();
+                    Device::Flush();
                     mUnflushed = 0;
                     --mFlushesLeft;
                 }
@@ -46,8 +46,6 @@ public:
         }
 
     private:
-        static void Flush();
-
         int mFlushesLeft;
         std::uint32_t mUnflushed = 0;
     };
@@ -62,6 +60,8 @@ public:
     void Draw(RenderTexture* target, const VertexStream& stream);
     // With premultiplied alpha.
     Bitmap Read(RenderTexture* target);
+    // Hands all that has been drawn to the device, and does not wait.
+    static void Flush();
     void WaitUntilDrawn();
     // The draw calls made since it was last asked, into any target. A batch that is drawn in pieces counts once.
     int TakeDrawCallCount() { return std::exchange(mDrawCallCount, 0); }
