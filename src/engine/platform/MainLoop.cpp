@@ -49,6 +49,8 @@ void MainLoop::Run() {
         mEvents.PassOn();
         mEngine.SetPaused(mWindow.IsMinimised());
         if (mWindow.IsMinimised()) {
+            // A late frame still shows, so that the window does not come back with it.
+            Renderer::ShowFrame();
             std::this_thread::sleep_for(kNapWhileMinimised);
         } else {
             RunFrame();
@@ -60,17 +62,22 @@ void MainLoop::Run() {
 void MainLoop::RunFrame() {
     const Clock::time_point now = Clock::now();
     mEngine.RunFrame(Seconds(now - std::exchange(mLastFrame, now)).count(), /*shouldDraw=*/true);
+    // A frame that is done before the next is due shows at once, and so does the first, which the player waits for.
+    // One that is late shows once the next is composed, which the device's drawing of this one then overlaps.
+    if (!mHasShownFrame || Clock::now() < mNextFrame + FramePeriod()) {
+        Renderer::ShowFrame();
+        mHasShownFrame = true;
+    }
     Audio::OpenIfDue();
 }
 
 // Some drivers promise vertical sync and do not wait, so the cap is always there. Late frames are not made up for.
+// Where showing a frame waits for the display, the next is due from then, and the display alone sets the pace.
 void MainLoop::KeepToFrameRate() {
-    const Seconds period(1 / (App::TargetFrameRate() * kFrameRateHeadroom));
-    const Clock::time_point now = Clock::now();
-    mNextFrame = std::max(mNextFrame + std::chrono::duration_cast<Clock::duration>(period), now);
-    // With time to spare the frame shows at once. Without, it shows once the next one is composed, which the device's
-    // drawing of this one then overlaps.
-    if (now < mNextFrame)
-        Renderer::ShowFrame();
+    mNextFrame = std::max(mNextFrame + FramePeriod(), Clock::now());
     std::this_thread::sleep_until(mNextFrame);
+}
+
+MainLoop::Clock::duration MainLoop::FramePeriod() {
+    return std::chrono::duration_cast<Clock::duration>(Seconds(1 / (App::TargetFrameRate() * kFrameRateHeadroom)));
 }

@@ -24,10 +24,12 @@ private:
 
     void RunFrame();
     void KeepToFrameRate();
+    static Clock::duration FramePeriod();
 
     Window& mWindow;
     Engine& mEngine;
     WindowEvents mEvents;
     Clock::time_point mLastFrame;
     Clock::time_point mNextFrame;
+    bool mHasShownFrame = false;
 };
