@@ -20,7 +20,7 @@ void BenchMinimised() {
     MainLoop loop(window, engine);
     StartGame({.dataFolder = data.Path(), .firstScene = "MainScene"});
     engine.RunFrame(kFrameSeconds, true);
-    Renderer::WaitUntilDrawn();
+    Renderer::ShowFrame();
 
     // Without a desktop a window cannot be minimised. The game treats a hidden one alike.
     SDL_HideWindow(SDL_GL_GetCurrentWindow());

@@ -40,7 +40,7 @@ public:
         const double time = MillisecondsPerFrame(kWarmUpFrames, kFrames, [&](int frame) {
             MoveDots(mDots, frame);
             engine.RunFrame(kFrameSeconds, true);
-            Renderer::WaitUntilDrawn();
+            Renderer::ShowFrame();
         });
         mRoot->SetActive(false);
         return time;

@@ -57,7 +57,7 @@ void Player::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     mEngine.RunFrame(1.0 / kFramesPerSecond, mDrawsEveryFrame);
     if (mDrawsEveryFrame) {
-        Renderer::WaitUntilDrawn();
+        Renderer::ShowFrame();
         mStats.AddDrawing(Renderer::DrawCallCount());
     }
     const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;

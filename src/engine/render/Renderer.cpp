@@ -139,11 +139,6 @@ int Renderer::DrawCallCount() {
     return sParts ? sParts->drawCallCount : 0;
 }
 
-void Renderer::WaitUntilDrawn() {
-    if (sParts)
-        sParts->device.WaitUntilDrawn();
-}
-
 Bitmap Renderer::ReadWindow() {
     if (!sParts)
         throw Failure("There is no window to read");

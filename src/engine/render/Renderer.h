@@ -52,8 +52,6 @@ public:
     // Once is enough, even before main; the store stays for the rest of the process.
     static void AddNotingStore(NotingStore store);
 
-    // Returns when all that was drawn is really there.
-    static void WaitUntilDrawn();
     // The whole window, bars included. Read it before the frame is shown.
     static Bitmap ReadWindow();
 
