@@ -2,6 +2,7 @@
 #include "adventure/AdventureTest.h"
 #include "adventure/panels/ExploreDialogPanel.h"
 #include "data/items/ItemManager.h"
+#include "framework/sound/SampleSound2D.h"
 
 namespace {
 
@@ -49,6 +50,21 @@ TEST_F(EventPanelsTest, OnlyAGiftThatIsAnAwardIsTicked) {
     }
     EXPECT_EQ(Find("Selected")->Parent()->Name(), "PropScrollItem_1");
     EXPECT_EQ(mApp->EventsNamed("gt_unlock_item").size(), 2u);
+}
+
+TEST_F(EventPanelsTest, EveryTapOnTheGiftOpensItAfresh) {
+    Enter({"", "", "gift_face_giggle"});
+    Roll();
+    const Finger::Place gift(Find("GiftIcon"));
+    mFinger.Tap(gift);
+    RunSeconds(0.5);
+    mFinger.Tap(gift);
+    EXPECT_LT(GameFramework::SampleSound2D::GetEffectTime("2004"), 0.1f);
+    // The reward comes out as long after the second tap as it would have after the first.
+    RunSeconds(0.5);
+    EXPECT_FALSE(Find("GetTipContainer"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Find("GetTipContainer"));
 }
 
 TEST_F(EventPanelsTest, OnTheSecondRoundAGiftPaysTheCoinsThatItShows) {

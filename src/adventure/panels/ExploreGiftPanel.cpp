@@ -39,9 +39,8 @@ void ExploreGiftPanel::OnHide() {
     RewardPopup::OnHide();
 }
 
-// It opens once, so that a child who keeps tapping does not start it over and over.
+// Every tap opens it afresh, with its fanfare, until the reward has come out over it.
 void ExploreGiftPanel::OnGiftOpen() {
-    ccGiftIcon_CustomButton->GetNode().SetActive(false);
     Celebrate();
     Animator()->CrossFade("WindowGift_Open", 0);
 }
