@@ -135,6 +135,7 @@ void AdventureScene::EndTurn() {
     if (++mAdventureData.diceConfigIndex >= std::ssize(mDiceConfigArray))
         FinishLevel();
     mAdventureData.Save();
+    AdventureUIPanel::ForgetPaidRoll();
 }
 
 // The record moves on at once. The old map stays on the screen until the player asks for the next.

@@ -41,6 +41,19 @@ TEST_F(StaminaTest, TheDiceTurnsGreyAfterTheLastRollAndTheDialogsAdvertRefillsIt
     EXPECT_TRUE(StandsOn("P2"));
 }
 
+TEST_F(StaminaTest, ARollThatTheGameDidNotLiveToFinishIsPlayedAgainForNothing) {
+    EnterWith(1);
+    Roll(0.3);
+    Restart();
+    EnterScene("AdventureScene");
+    EXPECT_FALSE(IsDiceGrey());
+    Roll();
+    EXPECT_FALSE(Find("NotEnoughTipDialog"));
+    EXPECT_TRUE(StandsOn("P2"));
+    EXPECT_EQ(Power(), 0);
+    EXPECT_TRUE(IsDiceGrey());
+}
+
 TEST_F(StaminaTest, AdvertsThatAnswerAfterTheMapWasLeftStillRefillUnlessCutShort) {
     mApp->adverts = TestApplication::Adverts::Late;
     EnterWith(0);

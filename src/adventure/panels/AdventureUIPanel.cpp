@@ -27,6 +27,7 @@ void AdventureUIPanel::PreShow(const Args&) {
     ccReturn_CustomButton->onClick = {this, &AdventureUIPanel::OnClickReturn};
     ccPowerAdd_CustomButton->onClick = {this, &AdventureUIPanel::OnClickPowerAdd};
     ccDiceBtn_UiEvent->onClick = {this, &AdventureUIPanel::OnClickDice};
+    mIsRollPaid = IsRollPaid();
     RefreshPowerNumer();
     RefreshDice();
     ActionHelper::PlayIntenseBreathAction(ccPowerAdd_CustomButton->GetNode());

@@ -25,6 +25,9 @@ public:
     static void AddPower(int amount);
     // What she starts with, and up to which it grows back.
     static int PowerDefault();
+    // A roll is paid for when the dice is tapped, and stays paid until its turn is over: a turn that the game did not
+    // live to finish is played again for nothing. The scene calls this in the same frame as it writes the turn down.
+    static void ForgetPaidRoll();
 
     // Shows the stamina, and starts or stops its growing back.
     void RefreshPowerNumer();
@@ -47,9 +50,12 @@ public:
 
 private:
     static int PowerAdd();
+    static bool IsRollPaid();
 
     void OnClickReturn() { onClickReturn(); }
     void OnClickDice(PointerEvent&);
+    // Takes a point, or offers more stamina when there is none. Answers whether the roll may go ahead.
+    bool PayForRoll();
     void OnClickPowerAdd();
     void RefreshPowerTime();
     void SetPowerGrowUpTime(std::int64_t time);
@@ -57,6 +63,8 @@ private:
 
     // When the next point is due, in the seconds of DateTimeManager; 0 when none is.
     std::int64_t mPowerGrowUpTime = 0;
+    // The next tap plays a roll that was paid for before the game stopped.
+    bool mIsRollPaid = false;
     std::vector<PropInfo> mAwardPropInfoList;
 
     Binding<Node> mAwardItemObjList[kAwardSlotCount] = {

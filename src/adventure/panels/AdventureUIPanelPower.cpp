@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kPowerKey = "AdventurePowerNumer";
 constexpr const char* kGrowUpTimeKey = "__power_growup_time__";
+constexpr const char* kRollPaidKey = "AdventureRollPaid";
 constexpr std::int64_t kNotGrowing = 0;
 constexpr float kTickSeconds = 1;
 
@@ -42,6 +43,15 @@ int AdventureUIPanel::sPowerNumer() {
 
 void AdventureUIPanel::SetPowerNumer(int power) {
     StoreInt(kPowerKey, power);
+}
+
+bool AdventureUIPanel::IsRollPaid() {
+    return Settings::GetInt(kRollPaidKey) == 1;
+}
+
+void AdventureUIPanel::ForgetPaidRoll() {
+    Settings::Delete(kRollPaidKey);
+    Settings::Save();
 }
 
 void AdventureUIPanel::AddPower(int amount) {
@@ -86,20 +96,29 @@ void AdventureUIPanel::SetPowerGrowUpTime(std::int64_t time) {
 }
 
 void AdventureUIPanel::RefreshDice() {
-    Dice().SetMaterial(Resources::Load<Material>(sPowerNumer() > 0 ? "Skeleton/Explore/SkeletonGraphicDefault"
-                                                                   : "Skeleton/Explore/SkeletonGraphicGray"));
+    const bool canRoll = sPowerNumer() > 0 || mIsRollPaid;
+    Dice().SetMaterial(Resources::Load<Material>(canRoll ? "Skeleton/Explore/SkeletonGraphicDefault"
+                                                         : "Skeleton/Explore/SkeletonGraphicGray"));
 }
 
 // The dice keeps its colours for the last roll. The scene turns it grey once it has landed.
 void AdventureUIPanel::OnClickDice(PointerEvent&) {
+    if (!std::exchange(mIsRollPaid, false) && !PayForRoll())
+        return;
+    onClickDice();
+}
+
+bool AdventureUIPanel::PayForRoll() {
     if (sPowerNumer() <= 0) {
         UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog",
                                                {"@3001", "@4064", NotEnoughTipDialog::kPower, PowerAdd()});
-        return;
+        return false;
     }
+    // One save for both, so that no kill can fall between them.
+    Settings::SetInt(kRollPaidKey, 1);
     SetPowerNumer(sPowerNumer() - 1);
     RefreshPowerNumer();
-    onClickDice();
+    return true;
 }
 
 // The advert may answer after the map has been left: the stamina is stored either way.
