@@ -93,9 +93,15 @@ bool TurnTableUIPanel::RefreshPanel() {
     else
         ccwatchAds_CustomButton->onClick = [] { SayAllCollected(); };
 
-    const int spinsToGrandPrize = mTurnTableTemplateList.front()->BirthRound - GetTurnTableRound() + 1;
-    ccTurnTip_Text->SetText(GlobalDefinition::GetText("@4006", std::max(0, spinsToGrandPrize)));
+    ShowSpinsToGrandPrize();
     return hasPrizesLeft;
+}
+
+void TurnTableUIPanel::ShowSpinsToGrandPrize() {
+    const int spinsToGrandPrize = mTurnTableTemplateList.front()->BirthRound - GetTurnTableRound() + 1;
+    // From its round on the prize has been won, and in several languages a count of 0 reads as spins still to come.
+    ccTurnTip_Text->SetText(spinsToGrandPrize > 0 ? GlobalDefinition::GetText("@4006", spinsToGrandPrize)
+                                                  : GlobalDefinition::GetText("@4008"));
 }
 
 void TurnTableUIPanel::OnClickWatchAds() {

@@ -35,6 +35,7 @@ private:
     void RefreshTurnTableInfo(const TurnTableInfo& slot);
     // Answers whether anything is left to win.
     bool RefreshPanel();
+    void ShowSpinsToGrandPrize();
 
     void OnClickWatchAds();
     void OnAdvertFinish(bool isEarned);

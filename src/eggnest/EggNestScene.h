@@ -49,7 +49,9 @@ private:
     void OnClickSpawnEgg();
     EggType DrawEggType() const;
     void RefreshSpawnEggBtn();
+    // The arrow is shown once a visit, on the first egg on the board or else on the first egg bought.
     void PointAtFirstEgg();
+    void PointAtEgg(EggNest& nest);
     int GetEggMaxLevel() const;
     int GetSpecialEggNestCount() const;
     int GetEmptyEggNestCount() const;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 using namespace GameFramework;
 
@@ -36,7 +37,8 @@ void EggNestScene::OnClickSpawnEgg() {
     // The egg and its price reach the disk together, when the frame ends.
     WriteEggNestJson();
     GlobalDefinition::ReduceCoin(mSpawnEggCoinPriceCount, "egg");
-    PointAtFirstEgg();
+    // Not at the first egg on the board: a merge may have left a new-level egg before this one.
+    PointAtEgg(**nest);
     RefreshSpawnEggBtn();
 }
 
@@ -75,11 +77,14 @@ void EggNestScene::RefreshSpawnEggBtn() {
 }
 
 void EggNestScene::PointAtFirstEgg() {
-    const auto nest = std::ranges::find_if(mEggNests, &EggNest::HasEgg);
-    if (!mIsNeedClickTip || nest == mEggNests.end())
+    if (const auto nest = std::ranges::find_if(mEggNests, &EggNest::HasEgg); nest != mEggNests.end())
+        PointAtEgg(**nest);
+}
+
+void EggNestScene::PointAtEgg(EggNest& nest) {
+    if (!std::exchange(mIsNeedClickTip, false))
         return;
-    mIsNeedClickTip = false;
-    mArrowGuide = ZelkUtils::Instantiate("UI/Blueprints/Common/ArrowGuide", (*nest)->GetNode());
+    mArrowGuide = ZelkUtils::Instantiate("UI/Blueprints/Common/ArrowGuide", nest.GetNode());
     mArrowGuide->SetLocalPosition(kArrowPosition);
     // It reaches up into the row above, whose rims would cover it.
     const Ref<Canvas> canvas = mArrowGuide->Add<Canvas>();

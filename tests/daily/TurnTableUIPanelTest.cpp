@@ -135,7 +135,7 @@ TEST_F(TurnTableUIPanelTest, TheLastPrizeEndsTheWheelForGood) {
 
     Restart();
     Open();
-    EXPECT_THAT(Tip(), EndsWith(" 0"));
+    EXPECT_EQ(Tip(), GlobalDefinition::GetText("@4008"));
     mFinger.Tap(Find("watchAds"));
     EXPECT_TRUE(Find("Tips"));
     EXPECT_EQ(mApp->rewardedAdvertsShown, 0);

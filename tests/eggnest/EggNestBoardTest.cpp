@@ -27,6 +27,16 @@ TEST_F(EggNestBoardTest, AnEggIsSavedWhileItDropsAndOpensOnlyOnceItHasLanded) {
     EXPECT_EQ(ShownBoard(), "1 1");
 }
 
+// A merge can leave a new-level egg in a nest before the empty one that the bought egg drops into.
+TEST_F(EggNestBoardTest, TheArrowMarksTheEggJustBoughtRatherThanAnOlderOne) {
+    Visit("2 2", 2);
+    Drag(1, 0);
+    EXPECT_EQ(SavedBoard(), "g3");
+    Tap(Find("SpawnEgg"));
+    EXPECT_TRUE(Nest(1)->FindChild("ArrowGuide"));
+    EXPECT_FALSE(Nest(0)->FindChild("ArrowGuide"));
+}
+
 TEST_F(EggNestBoardTest, ADropMergesExchangesOrGoesBackAndIsSavedAtOnce) {
     const struct {
         const char* before;

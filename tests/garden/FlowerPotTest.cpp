@@ -2,6 +2,7 @@
 
 #include "engine/animation/BoneFollower.h"
 #include "engine/animation/SkeletonGraphic.h"
+#include "engine/core/timing/LocalClock.h"
 
 #include <set>
 
@@ -104,6 +105,23 @@ TEST_F(FlowerPotTest, AnInsectGivesTimeThatIsSavedAndOnlyTheFirstHasAnArrow) {
     RunSeconds(20);
     Await("cater");
     EXPECT_FALSE(Find("ArrowGuide"));
+}
+
+TEST_F(FlowerPotTest, AClockSetBackLeavesTheBarWhereTheStageBegins) {
+    constexpr std::int64_t kYear = 365 * 24 * 60 * 60;
+    const struct {
+        const char* stage;
+        int secondsLeft;
+        float fill;
+    } cases[] = {{"BabyIdle", 500, 0.f}, {"YouthIdle", 100, 0.25f}};
+    for (const auto& [stage, secondsLeft, fill] : cases) {
+        SCOPED_TRACE(stage);
+        Visit({Entry(0, stage, "fir5", secondsLeft)});
+        LocalClock::Skip(-kYear);
+        RunSeconds(1.5);
+        EXPECT_NEAR(Pot(0).GetNode().Find("ProgressBar")->Get<Image>()->FillAmount(), fill, 0.01f);
+        EXPECT_EQ(Plant(0).CurrentAnimation(), stage);
+    }
 }
 
 TEST_F(FlowerPotTest, MuckHalvesTheGrowingTimeAndIsSavedAtOnce) {

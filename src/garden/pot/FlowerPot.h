@@ -83,6 +83,8 @@ private:
     void OnSkeletonComplete(const TrackEntry& entry);
 
     void Refresh();
+    // The most of its whole growing time that a plant at its stage can still have before it.
+    double LongestShareLeft() const;
     void StopRefreshing();
     void ShowGrowth(float fill, std::int64_t secondsLeft);
 

@@ -31,8 +31,10 @@ std::int64_t SecondsUntil(std::int64_t moment) {
 void FlowerPot::Refresh() {
     if (mIsGrowUping || !flowerConfig)
         return;
-    // A clock that has been set back must not make her wait longer than a new seed would.
-    flowerGrowupTime = std::min(flowerGrowupTime, DateTimeManager::nowTime() + flowerConfig->RipeningTime);
+    // A clock that has been set back must not make her wait longer than a new seed would, nor empty the bar of a
+    // plant that has already shot up: it stays where the plant's stage begins.
+    const auto longest = static_cast<std::int64_t>(flowerConfig->RipeningTime * LongestShareLeft());
+    flowerGrowupTime = std::min(flowerGrowupTime, DateTimeManager::nowTime() + longest);
     spawnInsectTime = std::min(spawnInsectTime, DateTimeManager::nowTime() + flowerConfig->SpawnInsectTime);
 
     const std::int64_t remaining = SecondsUntil(flowerGrowupTime);
@@ -46,6 +48,10 @@ void FlowerPot::Refresh() {
         SpawnInsect();
     if (IsIn(PotState::BabyIdle) && shareLeft <= kYouthShareLeft)
         potFSM.SetNextState(PotState::YouthGrowup);
+}
+
+double FlowerPot::LongestShareLeft() const {
+    return stateName == PotState::YouthIdle ? kYouthShareLeft : 1;
 }
 
 void FlowerPot::StopRefreshing() {
