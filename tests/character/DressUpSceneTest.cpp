@@ -64,6 +64,15 @@ TEST_F(DressUpSceneTest, ATileTakesATapInItsCorner) {
     EXPECT_EQ(Dress(), "dress_sundress");
 }
 
+TEST_F(DressUpSceneTest, AQuickDoubleTapPutsAPieceOnOnce) {
+    Enter();
+    mFinger.Tap(Find("dress_sundress"));
+    mFinger.Tap(Find("dress_sundress"));
+    RunSeconds(0.5);
+    EXPECT_EQ(Dress(), "dress_sundress");
+    EXPECT_EQ(StateOf("dress_sundress"), Selected);
+}
+
 TEST_F(DressUpSceneTest, ScrollingKeepsTheTilesAndPutsNothingOn) {
     Enter();
     const Ref<Node> tile = Find("dress_tutu");
