@@ -20,10 +20,11 @@ protected:
         EnterScene("DressUpScene");
         RunSeconds(1.5);
     }
-    void Tap(std::string_view name) {
-        mFinger.Tap(Find(name));
+    void Tap(Ref<Node> node) {
+        mFinger.Tap(node);
         RunSeconds(0.5);
     }
+    void Tap(std::string_view name) { Tap(Find(name)); }
 
     static Ref<Node> Panel() { return Find("DressUpContainer"); }
     static DressUpScrollItemState StateOf(std::string_view key) {
@@ -62,6 +63,37 @@ TEST_F(DressUpSceneTest, ATileTakesATapInItsCorner) {
     const Vec2 toNextRow = Finger::Place(Find("dress_tutu")).point - Finger::Place(tile).point;
     mFinger.Tap(Finger::Place(tile).point + Vec2(0.45f * toNextRow.y));
     EXPECT_EQ(Dress(), "dress_sundress");
+}
+
+TEST_F(DressUpSceneTest, AQuickDoubleTapPutsAPieceOnOnce) {
+    Enter();
+    mFinger.Tap(Find("dress_sundress"));
+    mFinger.Tap(Find("dress_sundress"));
+    RunSeconds(0.5);
+    EXPECT_EQ(Dress(), "dress_sundress");
+    EXPECT_EQ(StateOf("dress_sundress"), Selected);
+}
+
+// The advert is still running when she buys another piece.
+TEST_F(DressUpSceneTest, AnAdvertThatAnswersAfterAnotherUnlockOpensItsOwnPiece) {
+    const auto hat = [] { return Find("CharacterUi")->Get<CharacterUi>()->dressUpTemplateMap().at("Hat")->key; };
+    GlobalDefinition::SetCoin(1000);
+    Enter();
+    mApp->adverts = TestApplication::Adverts::Late;
+    Tap(Find("TypeContent")->FindChild("Hat"));
+    Tap("hat_tiara");
+    Tap("hat_spray");
+    RunSeconds(2);
+    ASSERT_EQ(hat(), "hat_spray");
+
+    mApp->FinishAdvert();
+    RunSeconds(0.5);
+    EXPECT_EQ(StateOf("hat_tiara"), Selected);
+    EXPECT_EQ(hat(), "hat_tiara");
+    const std::vector<AnalyticsEvent> unlocks = mApp->EventsNamed("gt_unlock_item");
+    ASSERT_EQ(unlocks.size(), 2u);
+    EXPECT_EQ(unlocks[1]["item_id"], "hat_tiara");
+    EXPECT_EQ(unlocks[1]["unlock_type"], "ads");
 }
 
 TEST_F(DressUpSceneTest, ScrollingKeepsTheTilesAndPutsNothingOn) {

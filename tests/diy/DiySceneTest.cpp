@@ -130,8 +130,11 @@ TEST_F(DiySceneTest, AtTheLimitTheLowestLiveStickerIsReusedInItsPlace) {
     const Ref<Node> lowest = TopSticker();
     Drop(lowest, kOnSkirt);
     const Vec2 place = lowest->LocalPosition();
-    for (int count = 2; count < limit; ++count)
+    // A tile takes the next tap once its icon is home.
+    for (int count = 2; count < limit; ++count) {
         Tap("sticker_heart");
+        RunSeconds(0.2);
+    }
 
     mFinger.Tap(flying);
     flying->SetSiblingIndex(0);

@@ -22,53 +22,73 @@ TileUnlocker::TileUnlocker(UIPanel& panel, std::string source, Celebration celeb
 void TileUnlocker::Unlock(Row<ItemTemplate> item, Node& tile, Ref<CanvasGroup> input, Callback onUnlocked) {
     // A panel may have tiles outside the group that is blocked. The one that was paid for is not kept waiting.
     if (mFlightTimer)
-        Finish();
-    Cancel();
+        FinishSale();
+    std::erase_if(mAdverts, [&](const Request& waiting) { return waiting.item == item; });
 
-    const bool answersLater = ItemManager::GetItemLockState(item) == ItemLockState::Ads;
-    mRequest = {item, tile, input, std::move(onUnlocked)};
-    ItemManager::onUnlockItems += {this, &TileUnlocker::OnUnlockItems};
+    Request request{item, tile, input, std::move(onUnlocked)};
+    if (ItemManager::GetItemLockState(item) == ItemLockState::Ads)
+        mAdverts.push_back(std::move(request));
+    else
+        mSale = std::move(request);
+    ListenWhileWaiting();
     ItemManager::UnlockItem(item);
     // A sale is made at once or not at all. Listening on would pay for the same item when another panel buys it.
-    if (!answersLater)
-        StopListening();
+    if (!mFlightTimer)
+        mSale = {};
+    ListenWhileWaiting();
 }
 
 void TileUnlocker::Cancel() {
-    StopListening();
-    if (mFlightTimer && mRequest.input)
-        mRequest.input->SetBlocksRaycasts(true);
+    if (mFlightTimer && mSale.input)
+        mSale.input->SetBlocksRaycasts(true);
     Timer::Instance().Del(std::exchange(mFlightTimer, 0));
-    mRequest = {};
+    mSale = {};
+    mAdverts.clear();
+    ListenWhileWaiting();
 }
 
-void TileUnlocker::StopListening() {
+void TileUnlocker::ListenWhileWaiting() {
     ItemManager::onUnlockItems -= {this, &TileUnlocker::OnUnlockItems};
+    if (!mAdverts.empty() || (mSale.item && !mFlightTimer))
+        ItemManager::onUnlockItems += {this, &TileUnlocker::OnUnlockItems};
 }
 
 void TileUnlocker::OnUnlockItems(const Rows<ItemTemplate>& items, ItemLockState state) {
-    if (std::ranges::find(items, mRequest.item) == items.end())
-        return;
-    StopListening();
-    ItemManager::TrackUnlockItem(mRequest.item, state);
-    if (state == ItemLockState::Coin)
-        Pay();
-    else
-        Finish();
+    const auto isUnlocked = [&](const Request& request) {
+        return std::ranges::find(items, request.item) != items.end();
+    };
+    std::vector<Request> watched;
+    std::ranges::copy_if(mAdverts, std::back_inserter(watched), isUnlocked);
+    std::erase_if(mAdverts, isUnlocked);
+    const bool isSold = mSale.item && !mFlightTimer && isUnlocked(mSale);
+    if (isSold) {
+        ItemManager::TrackUnlockItem(mSale.item, state);
+        state == ItemLockState::Coin ? Pay() : FinishSale();
+    }
+    ListenWhileWaiting();
+    for (const Request& request : watched) {
+        ItemManager::TrackUnlockItem(request.item, state);
+        Finish(request);
+    }
 }
 
 void TileUnlocker::Pay() {
-    GlobalDefinition::ReduceCoin(mRequest.item->Coin, mSource);
-    mFlightTimer = Timer::Instance().Add(kFlightSeconds, {this, &TileUnlocker::Finish});
-    if (mRequest.input)
-        mRequest.input->SetBlocksRaycasts(false);
+    GlobalDefinition::ReduceCoin(mSale.item->Coin, mSource);
+    mFlightTimer = Timer::Instance().Add(kFlightSeconds, {this, &TileUnlocker::FinishSale});
+    if (mSale.input)
+        mSale.input->SetBlocksRaycasts(false);
     if (TokenBox::instance)
-        GlobalDefinition::FlyCoinFromTo(TokenBox::instance->cccoinIconTransform()->WorldPosition(), mRequest.tile);
+        GlobalDefinition::FlyCoinFromTo(TokenBox::instance->cccoinIconTransform()->WorldPosition(), mSale.tile);
 }
 
-void TileUnlocker::Finish() {
-    const Request request = mRequest;
-    Cancel();
+void TileUnlocker::FinishSale() {
+    if (mFlightTimer && mSale.input)
+        mSale.input->SetBlocksRaycasts(true);
+    Timer::Instance().Del(std::exchange(mFlightTimer, 0));
+    Finish(std::exchange(mSale, {}));
+}
+
+void TileUnlocker::Finish(const Request& request) {
     // A change of scene hides a panel without asking it, and need not destroy it.
     if (!request.tile || !mPanel || !mPanel->IsShow())
         return;

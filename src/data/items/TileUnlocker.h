@@ -29,9 +29,10 @@ public:
     TileUnlocker(GameFramework::UIPanel& panel, std::string source, Celebration celebration = Celebration::Sparkles);
 
     // Calls back as soon as the last advert has been watched, or once the coins have flown to the tile; the input
-    // group takes no touches while they fly. There is no call if the panel is hidden or the tile gone by then.
+    // group takes no touches while they fly. An advert answers for its own tile, whatever was tapped meanwhile. There
+    // is no call if the panel is hidden or the tile gone by then.
     void Unlock(Row<ItemTemplate> item, Node& tile, Ref<CanvasGroup> input, Callback onUnlocked);
-    // Forgets the tile. What was paid for or watched for is unlocked all the same.
+    // Forgets the tiles. What was paid for or watched for is unlocked all the same.
     void Cancel();
 
 private:
@@ -43,14 +44,17 @@ private:
     };
 
     void OnUnlockItems(const Rows<ItemTemplate>& items, ItemManager::ItemLockState state);
-    void StopListening();
+    void ListenWhileWaiting();
     void Pay();
-    void Finish();
+    void FinishSale();
+    void Finish(const Request& request);
 
     Ref<GameFramework::UIPanel> mPanel;
     std::string mSource;
     Celebration mCelebration;
-    Request mRequest;
-    // While the coins fly.
+    // The tiles whose adverts have not answered yet, one for each item.
+    std::vector<Request> mAdverts;
+    // The tile that is being sold, and then while its coins fly.
+    Request mSale;
     GameFramework::TimerId mFlightTimer = 0;
 };

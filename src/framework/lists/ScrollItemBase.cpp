@@ -1,5 +1,6 @@
 #include "framework/lists/ScrollItemBase.h"
 
+#include "engine/input/Raycaster.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/resources/Attributes.h"
 #include "engine/tween/Tween.h"
@@ -68,7 +69,7 @@ void ScrollItemBase::GobackStart(UIDragObject& sender) {
 void ScrollItemBase::GlideBack(const UIDragObject& sender, std::optional<Vec2> home) {
     Node& node = icon->GetNode();
     Tween::KillAll(node, sender.IsSmoothMove ? Ending::Complete : Ending::StayPut);
-    icon->SetRaycastTarget(false);
+    SetIconTouchable(false);
     Tween::Rotate(node, sender.StartRotation, sender.EffectDuration).SetEase(sender.TouchEffectEaseType);
     if (home)
         Tween::Move(node, *home, sender.EffectDuration).SetEase(sender.TouchEffectEaseType);
@@ -79,8 +80,15 @@ void ScrollItemBase::GlideBack(const UIDragObject& sender, std::optional<Vec2> h
 }
 
 void ScrollItemBase::GobackFinish() {
-    icon->SetRaycastTarget(true);
+    SetIconTouchable(true);
     OnGoBackFinish(*this);
+}
+
+// The icon's own image is not all that takes the finger for it: a tile may widen its touch with a clear child, and an
+// owner that shows the tile's state may switch the image back on. Only a raycaster switches off all of it.
+void ScrollItemBase::SetIconTouchable(bool isTouchable) {
+    icon->SetRaycastTarget(isTouchable);
+    icon->GetNode().GetOrAdd<Raycaster>()->SetEnabled(isTouchable);
 }
 
 void ScrollItemBase::HideElement(Ref<Node> elementObj) {

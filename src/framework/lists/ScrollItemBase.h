@@ -72,7 +72,11 @@ public:
 
 protected:
     // Turns and scales the icon back, and moves it to the world position if there is one. It ends in GobackFinish.
+    // Until then neither the icon nor anything below it takes a touch.
     void GlideBack(const UIDragObject& sender, std::optional<Vec2> home);
+
+private:
+    void SetIconTouchable(bool isTouchable);
 };
 
 bool ParseValue(std::string_view text, ScrollItemBase::DragDirectionTpye& direction);

@@ -44,7 +44,8 @@ public:
     virtual float PlayAnimation(UIAnimationState state);
 
     virtual void OnLoaded() {}
-    // Before the enter animation; also, and alone, when a panel that is shown is shown again.
+    // Before the enter animation; also, and alone, when a panel that is shown is shown again. A dialog that is shown
+    // again during its exit animation comes back with its enter animation and OnShow instead of being hidden.
     virtual void PreShow(const Args&) {}
     virtual void OnShow(const Args&) {}
     // Before the exit animation. A change of scene or window skips both.
@@ -57,6 +58,8 @@ private:
 
     // Tells the manager that a wait which ends now belongs to an earlier showing.
     int mShowCount = 0;
+    // From the start of its exit animation until it is hidden or shown again.
+    bool mIsLeaving = false;
     Ref<::Canvas> mCanvas;
     Ref<Raycaster> mGraphicRaycaster;
     Ref<::Animator> mAnimator;

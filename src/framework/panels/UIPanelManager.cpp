@@ -73,6 +73,12 @@ bool UIPanelManager::IsSameShowing(Ref<UIPanel> panel, int showCount) const {
     return IsLoaded(panel) && panel->mShowCount == showCount;
 }
 
+// A child who closes a dialog and at once taps its button again wants it back, not to see it vanish. A window that is
+// leaving makes way for another, and stays on its way out.
+bool UIPanelManager::IsLeavingDialog(const UIPanel& panel) {
+    return panel.mIsLeaving && panel.uiType == UIType::Dialog;
+}
+
 Ref<UIPanel> UIPanelManager::CreateUI(std::string_view name) {
     // It is made under a layer already, so that its behaviours find their real size when they are created.
     const Ref<Node> node = Blueprint::Instantiate(GetUIResPath(name), LayerRoot(UILayer::Default));
@@ -95,7 +101,7 @@ Ref<UIPanel> UIPanelManager::CreateUI(std::string_view name) {
 Ref<UIPanel> UIPanelManager::ShowUIPanel(std::string_view name, const Args& args) {
     Log::Info("show ui {0}", name);
     Ref<UIPanel> panel = GetLoadedUI(name);
-    if (panel && panel->IsShow()) {
+    if (panel && panel->IsShow() && !IsLeavingDialog(*panel)) {
         panel->GetNode().BringToFront();
         panel->PreShow(args);
         return panel;
@@ -187,6 +193,9 @@ Routine UIPanelManager::Show(Ref<UIPanel> panel, Args args) {
     if (!IsLoaded(panel))
         co_return;
     const int showCount = ++panel->mShowCount;
+    // An exit animation that was under way ends here, and so does the time without input that went with it.
+    if (std::exchange(panel->mIsLeaving, false))
+        panel->SetGraphicRaycasterEnabled(true);
     Reveal(*panel, args);
     if (!IsLoaded(panel))
         co_return;
@@ -201,9 +210,11 @@ Routine UIPanelManager::Hide(Ref<UIPanel> panel) {
     const std::string name = panel->GetNode().Name();
     const int showCount = panel->mShowCount;
     Guarded([&] { panel->PreHide(); });
+    panel->mIsLeaving = true;
     co_await PlayExit(panel);
     if (!IsSameShowing(panel, showCount))
         co_return;
+    panel->mIsLeaving = false;
     Conceal(*panel);
     onEndHideUI(name);
     // Whoever heard of the hide may have shown the panel again.

@@ -65,6 +65,7 @@ private:
 
     bool IsLoaded(Ref<UIPanel> panel) const;
     bool IsSameShowing(Ref<UIPanel> panel, int showCount) const;
+    static bool IsLeavingDialog(const UIPanel& panel);
     void Reveal(UIPanel& panel, const Args& args);
     void Conceal(UIPanel& panel);
     void Unload(UIPanel& panel);

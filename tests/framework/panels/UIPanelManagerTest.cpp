@@ -63,6 +63,24 @@ TEST_F(UIPanelManagerTest, ADialogsHooksWaitForItsAnimations) {
     EXPECT_FALSE(panel);
 }
 
+// A child who closes a dialog and at once taps its button again wants it back.
+TEST_F(UIPanelManagerTest, ADialogShownWhileItLeavesComesBack) {
+    Define("D", "", kAnimator);
+    const Ref<UIPanel> panel = mPanels.ShowUIPanel("D");
+    RunSeconds(1);
+    mPanels.HideUIPanel(panel);
+    RunSeconds(0.1);
+    mPanels.ShowUIPanel("D", {"2"});
+    RunSeconds(1);
+    EXPECT_EQ(TakeNotes(), "D.loaded D.pre D.show D.prehide D.pre2 D.show ");
+    ASSERT_TRUE(panel && panel->IsShow());
+    EXPECT_TRUE(panel->GraphicRaycaster()->IsEnabled());
+
+    mPanels.HideUIPanel(panel);
+    RunSeconds(1);
+    EXPECT_EQ(TakeNotes(), "D.prehide D.hide D.unload ");
+}
+
 TEST_F(UIPanelManagerTest, APanelHiddenByLayerStaysActiveAndLoaded) {
     Define("L", "uiHideMode='ChangeLayer' uiDestroyMode='Never'");
     const Ref<UIPanel> panel = mPanels.ShowUIPanel("L");
