@@ -19,8 +19,8 @@ public:
     using Json = nlohmann::ordered_json;
 
     // -- Files. A full path is the folder and the name joined with nothing between them. A save makes the folder and
-    // is all or nothing. A file that is missing loads as none; so does one that is damaged, which is set aside first.
-    // Records have the JSON library's to_json and from_json.
+    // is all or nothing. A file that is missing loads as none, and so does one that holds nothing but null; one that
+    // is damaged is set aside first. Records have the JSON library's to_json and from_json.
 
     // Answers whether the file will hold the value, which is false only when it cannot be written as JSON; the file
     // then stays as it was. Otherwise the game reads the value back from now on, and it reaches the disk at the end of

@@ -43,7 +43,9 @@ bool GameUtils::SaveJson(const Json& jsonData, const std::string& path, const st
 }
 
 std::optional<Json> GameUtils::LoadJson(const std::string& fullPath) {
-    return LoadOrSetAside(fullPath, ParseJson);
+    std::optional<Json> file = LoadOrSetAside(fullPath, ParseJson);
+    // Nothing but null is nothing saved yet, not damage.
+    return file && file->is_null() ? std::nullopt : file;
 }
 
 bool GameUtils::LoadRecord(const std::string& fullPath, const std::function<void(const Json&)>& assign) {
