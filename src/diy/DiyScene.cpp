@@ -6,6 +6,7 @@
 #include "data/analytics/SceneVisit.h"
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/navigation/GameScenes.h"
+#include "data/storage/Stored.h"
 #include "diy/DiyPicture.h"
 #include "engine/storage/Settings.h"
 #include "framework/panels/UIPanelManager.h"
@@ -39,7 +40,7 @@ void TrackFirstChoice(const DiyTemplate& diyTemplate) {
     if (Settings::GetInt(setting) != 0)
         return;
     StatisticTrackHelper::Track("gt_diy_unlockdress", "dresskey", diyTemplate.key);
-    Settings::SetInt(setting, 1);
+    StoreInt(setting, 1);
 }
 
 void ShowTemplate(RawImage& image, const DiyTemplate& diyTemplate) {

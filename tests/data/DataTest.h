@@ -41,21 +41,10 @@ protected:
         RunSeconds(kDialogSeconds);
     }
 
-    // Goes on with only those settings that have reached the disk, as after a crash.
-    void LoseWhatIsUnsaved() {
-        const std::filesystem::path copy = TempFolder() + fmt::format("/crash{}", ++mCrashes);
-        std::filesystem::copy(mSettingsFolder, copy);
-        mSettingsFolder = copy;
-        Settings::Open(copy / "settings.db");
-    }
-
 private:
     struct BareScene : Behaviour {
         void OnCreated() override {
             GameFramework::EventManager::Instance().OnEvent(GameFramework::EventIdType::SceneFinishLoad);
         }
     };
-
-    std::filesystem::path mSettingsFolder = App::DataFolder();
-    int mCrashes = 0;
 };

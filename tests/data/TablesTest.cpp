@@ -84,8 +84,9 @@ TEST_F(TablesTest, AMalformedRowFailsOneLookUpAndKeepsTheRowsBeforeIt) {
     }
 }
 
-TEST_F(TablesTest, AnEmptyTextIsATableWithoutRows) {
+TEST_F(TablesTest, AnEmptyTextIsMalformed) {
     Fill("FlowerTemplate", "");
+    EXPECT_THROW(FlowerTemplate::Lis(), Failure);
     EXPECT_TRUE(FlowerTemplate::Lis().empty());
 }
 

@@ -32,6 +32,14 @@ TEST_F(DiyPanelsTest, ATemplateIsPaidForOnceTrackedByBothPanelsAndThenPainted) {
     EXPECT_EQ(Settings::GetInt("DiyTemplate_template_tutu"), 1);
 }
 
+TEST_F(DiyPanelsTest, TheFirstChoiceOfATemplateIsReportedOnceAlsoAfterACrash) {
+    StartPainting();
+    LoseWhatIsUnsaved();
+    EnterStudio();
+    StartPainting();
+    EXPECT_THAT(mApp->EventsNamed("gt_diy_unlockdress"), testing::SizeIs(1));
+}
+
 TEST_F(DiyPanelsTest, ACrayonComesIntoHerHandOnlyOnceItIsUnlocked) {
     StartPainting();
     const int coins = GlobalDefinition::Coin();

@@ -1,6 +1,8 @@
 #include "garden/GardenTest.h"
 
 #include "data/items/ItemManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Blueprint.h"
 #include "framework/book/CurlBook.h"
 
 namespace {
@@ -44,6 +46,18 @@ TEST_F(FlowerBookTest, ItOpensAtTheNewsAndKeepsTheRedTipUntilAllAreSeen) {
     EXPECT_FALSE(Find("Next"));
     CloseBook();
     EXPECT_FALSE(HasRedTip());
+}
+
+TEST_F(FlowerBookTest, TheContentCheckWantsAPageForEachFlowerType) {
+    const std::string path = "UI/Blueprints/FlowerBookContainer";
+    std::string book = Resources::Locate(path, Blueprint::kExtension)->ReadAll();
+    const std::string lastPaper = R"(<paper front="Page5" back="Back5"/>)";
+    book.erase(book.find(lastPaper), lastPaper.size());
+    AddResource(path + ".xml", book);
+
+    Resources::Load<Blueprint>(path)->Check();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("FlowerBookContainer.xml:3:"),
+                                                                  testing::HasSubstr("4 pages for 5 flower types"))));
 }
 
 TEST_F(FlowerBookTest, PagesTurnByButtonAndByFinger) {

@@ -24,11 +24,17 @@ TEST_F(GardenFileTest, ABadEntryEmptiesOnlyItsOwnPot) {
     EXPECT_TRUE(std::filesystem::exists(App::DataFolder() / "Flower.txt.damaged"));
 }
 
+// A file of nothing but null is a garden that was never planted, and is no damage to keep aside.
 TEST_F(GardenFileTest, AFileThatCannotBeReadLeavesAnEmptyGarden) {
-    for (const char* text : {"{\"FlowerPotArray\": [", "[1]", "null", "{\"FlowerPotArray\": 7}"}) {
+    const std::pair<const char*, bool> kFiles[] = {
+        {"{\"FlowerPotArray\": [", true}, {"[1]", true}, {"{\"FlowerPotArray\": 7}", true}, {"null", false},
+        {"\nnull // none yet", false},
+    };
+    for (const auto& [text, isDamaged] : kFiles) {
         std::ofstream(FilePath()) << text;
         EnterScene("FlowerScene");
         EXPECT_TRUE(Pot(0).GetNode().Find("Empty")->IsActive()) << text;
+        EXPECT_EQ(TakeWarnings().size(), isDamaged ? 1u : 0u) << text;
         TakeErrors();
     }
 }

@@ -18,7 +18,7 @@ constexpr std::string_view kCellSeparator = "%^%";
 
 template <class T>
 constexpr TableType TypeOf() {
-    return {T::kName, T::SetSerializeCsv, [](RowReader& reader) { T::ReadRow(reader); }};
+    return {T::kName, T::SetSerializeCsv, [](RowReader& reader) { T::ReadRow(reader); }, T::Serialize};
 }
 
 constexpr TableType kTables[] = {
@@ -90,9 +90,8 @@ std::string ConfigManager::GetConfigText(std::string_view name) {
 
 std::vector<RowReader> ConfigManager::SplitIntoRows(std::string_view text) {
     std::vector<RowReader> rows;
-    if (!text.empty())
-        for (const std::string& row : Split(text, kRowSeparator, EmptyParts::Keep))
-            rows.emplace_back(Split(row, kCellSeparator, EmptyParts::Keep));
+    for (const std::string& row : Split(text, kRowSeparator, EmptyParts::Keep))
+        rows.emplace_back(Split(row, kCellSeparator, EmptyParts::Keep));
     return rows;
 }
 

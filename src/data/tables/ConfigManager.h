@@ -10,6 +10,7 @@ struct TableType {
     std::string_view name;
     void (*setText)(std::string csv);
     void (*readRow)(RowReader& reader);
+    void (*serialize)();
 };
 
 // Reads the texts of all tables at the first look-up in any of them, the strings in the player's language.
@@ -24,7 +25,7 @@ public:
     static void Reset();
 
     static std::string GetConfigText(std::string_view name);
-    // An empty text has no rows.
+    // An empty text is one empty row, which is malformed like any other.
     static std::vector<RowReader> SplitIntoRows(std::string_view text);
     static std::span<const TableType> Tables();
 

@@ -18,10 +18,13 @@ class GameUtils {
 public:
     using Json = nlohmann::ordered_json;
 
-    // -- Files. A full path is the folder and the name joined with nothing between them. A save makes the folder, is
-    // all or nothing, and answers whether it worked. A file that is missing loads as none; so does one that is damaged,
-    // which is set aside first. Records have the JSON library's to_json and from_json.
+    // -- Files. A full path is the folder and the name joined with nothing between them. A save makes the folder and
+    // is all or nothing. A file that is missing loads as none, and so does one that holds nothing but null; one that
+    // is damaged is set aside first. Records have the JSON library's to_json and from_json.
 
+    // Answers whether the file will hold the value, which is false only when it cannot be written as JSON; the file
+    // then stays as it was. Otherwise the game reads the value back from now on, and it reaches the disk at the end of
+    // the frame, or, if the disk refuses it, once the disk takes it again.
     static bool SaveJson(const Json& jsonData, const std::string& path, const std::string& lastName);
     static std::optional<Json> LoadJson(const std::string& fullPath);
 
@@ -37,7 +40,7 @@ public:
         return LoadRecord(fullPath, assign) ? std::optional(std::move(record)) : std::nullopt;
     }
 
-    // Without a texture nothing is written.
+    // Written at once, and answers whether the picture is on the disk. Without a texture nothing is written.
     static bool SaveTexture(Texture* texture, const std::string& path, const std::string& lastName);
     static std::shared_ptr<Texture> LoadTexture(const std::string& fullPath);
 

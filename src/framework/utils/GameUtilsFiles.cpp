@@ -34,11 +34,18 @@ void ReportDeletion(const std::string& path, const std::error_code& error) {
 
 bool GameUtils::SaveJson(const Json& jsonData, const std::string& path, const std::string& lastName) {
     std::string text;
-    return Guarded([&] { text = PrettyJson(jsonData); }) && SaveFiles::Write(path + lastName, text);
+    if (!Guarded([&] { text = PrettyJson(jsonData); }))
+        return false;
+    // Whether the bytes are on the disk yet is not the caller's concern: what waits for the end of the frame, or for a
+    // disk that refused it, is held, read back and written as soon as it can be.
+    SaveFiles::Write(path + lastName, text);
+    return true;
 }
 
 std::optional<Json> GameUtils::LoadJson(const std::string& fullPath) {
-    return LoadOrSetAside(fullPath, ParseJson);
+    std::optional<Json> file = LoadOrSetAside(fullPath, ParseJson);
+    // Nothing but null is nothing saved yet, not damage.
+    return file && file->is_null() ? std::nullopt : file;
 }
 
 bool GameUtils::LoadRecord(const std::string& fullPath, const std::function<void(const Json&)>& assign) {

@@ -19,8 +19,12 @@ bool Contains(const Values& values, const Value& value) {
 
 } // namespace
 
+std::vector<std::string> FlowerAchievementInfo::Types() {
+    return Split(GlobalDefinition::GetConstantValue("FlowerAchievementTypeArray"), ",");
+}
+
 FlowerAchievementInfo::List FlowerAchievementInfo::LoadAll() {
-    const auto types = Split(GlobalDefinition::GetConstantValue("FlowerAchievementTypeArray"), ",");
+    const auto types = Types();
     const auto names = Split(GlobalDefinition::GetConstantValue("FlowerAchievementTypeNameArray"), ",");
     const auto rewards = Split(GlobalDefinition::GetConstantValue("FlowerAchievementTypeRewardArray"), ";");
 

@@ -12,6 +12,8 @@ struct FlowerAchievementInfo {
 
     // In the order of the pages, with the progress that is stored.
     static List LoadAll();
+    // The names of the flower types that have a collection each, in the order of the pages.
+    static std::vector<std::string> Types();
 
     // Stores the flower as collected, and answers whether it is new.
     bool Collect(const Row<FlowerTemplate>& flower);

@@ -1,5 +1,6 @@
 #include "garden/book/FlowerBookContainer.h"
 
+#include "engine/resources/Attributes.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Timer.h"
 #include "garden/book/FlowerBookPage.h"
@@ -14,6 +15,14 @@ constexpr float kFirstRevealDelay = 0.5f;
 constexpr unsigned kFramesUntilInput = 2;
 
 } // namespace
+
+// Each collection is shown on a page of its own, so a book that is short of one could not even open.
+void FlowerBookContainer::Check(const Attributes& in) {
+    const std::size_t types = FlowerAchievementInfo::Types().size();
+    if (mBook && mBook->papers.size() < types)
+        in.Report(fmt::format("The book has {} pages for {} flower types (FlowerAchievementTypeArray)",
+                              mBook->papers.size(), types));
+}
 
 void FlowerBookContainer::OnCreated() {
     mBook->OnFlip += {this, &FlowerBookContainer::OnFlip};

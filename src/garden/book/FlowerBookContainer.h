@@ -17,6 +17,7 @@ public:
     void Init(const FlowerAchievementInfo::List& collections);
     void ShowPaper(int paper);
 
+    void Check(const Attributes& in) override;
     void OnCreated() override;
     void OnFirstFrame() override;
 

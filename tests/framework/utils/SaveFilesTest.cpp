@@ -24,8 +24,20 @@ void from_json(const Json& json, Journey& journey) {
     json.at("Steps").get_to(journey.Steps);
 }
 
+// Saves in its next frame's Tick, as a button would.
+struct Saver : Behaviour {
+    void Tick() override {
+        if (save)
+            std::exchange(save, nullptr)();
+    }
+
+    std::function<void()> save;
+};
+
 class SaveFilesTest : public FrameworkTest {
 protected:
+    int LevelOnDisk() const { return ParseJson(Files::Read(mFile).value()).value().at("Level"); }
+
     const std::string mFolder = TempFolder() + "/saves/deep";
     const std::string mFile = mFolder + "/save.txt";
 };
@@ -45,16 +57,30 @@ TEST_F(SaveFilesTest, ARecordIsWrittenWholeAndReadLeniently) {
     EXPECT_FALSE(GameUtils::LoadJson(mFile));
 }
 
-TEST_F(SaveFilesTest, ASaveThatFailsSaysSoAndKeepsTheOldFile) {
+TEST_F(SaveFilesTest, ASaveSaysWhetherTheFileWillHoldIt) {
     GameUtils::SaveJson(Journey{3}, mFolder, "/save.txt");
-    EXPECT_FALSE(GameUtils::SaveJson({{"Level", std::nan("")}}, mFolder, "/save.txt"));
+    // A frame writes its saves at its end.
+    std::optional<bool> isTakenInAFrame;
+    Node::Create("Saver")->Add<Saver>()->save = [&] {
+        isTakenInAFrame = GameUtils::SaveJson(Journey{4}, mFolder, "/save.txt");
+        EXPECT_EQ(LevelOnDisk(), 3);
+    };
+    RunFrames(1);
+    EXPECT_EQ(isTakenInAFrame, true);
+    EXPECT_EQ(LevelOnDisk(), 4);
+
     {
         const FullDisk fullDisk;
-        EXPECT_FALSE(GameUtils::SaveJson(Journey{4}, mFolder, "/save.txt"));
+        EXPECT_TRUE(GameUtils::SaveJson(Journey{5}, mFolder, "/save.txt")) << "It is written once the disk takes it";
     }
+    EXPECT_EQ(LevelOnDisk(), 4);
+    EXPECT_EQ(GameUtils::LoadJson<Journey>(mFile)->Level, 5) << "The game goes on from what it could not write yet";
+    RunSeconds(6);
+    EXPECT_EQ(LevelOnDisk(), 5);
+
+    EXPECT_FALSE(GameUtils::SaveJson({{"Level", std::nan("")}}, mFolder, "/save.txt"));
+    EXPECT_EQ(GameUtils::LoadJson<Journey>(mFile)->Level, 5);
     EXPECT_THAT(TakeErrors(), SizeIs(2));
-    EXPECT_EQ(ParseJson(*Files::Read(mFile))->at("Level"), 3);
-    EXPECT_EQ(GameUtils::LoadJson<Journey>(mFile)->Level, 4) << "The game goes on from what it could not write";
 }
 
 TEST_F(SaveFilesTest, ADamagedFileIsSetAsideAndCountsAsMissing) {

@@ -24,7 +24,7 @@ void OpenSettings() {
 
 } // namespace
 
-GameTest::GameTest() {
+GameTest::GameTest() : mSettingsFolder(App::DataFolder()) {
     RegisterGameBehaviours();
     BehaviourTypes::Register<TestScene>("TestScene");
     OpenSettings();
@@ -43,6 +43,13 @@ void GameTest::Restart() {
     MountContent();
     OpenSettings();
     Launch();
+}
+
+void GameTest::LoseWhatIsUnsaved() {
+    const std::filesystem::path copy = TempFolder() + fmt::format("/crash{}", ++mCrashes);
+    std::filesystem::copy(mSettingsFolder, copy);
+    mSettingsFolder = copy;
+    Settings::Open(copy / "settings.db");
 }
 
 void GameTest::EnterScene(const std::string& name) {

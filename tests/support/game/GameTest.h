@@ -20,6 +20,9 @@ protected:
     // Quits and starts again on the same saves and content.
     void Restart();
 
+    // Goes on with only those settings that have reached the disk, as after a crash.
+    void LoseWhatIsUnsaved();
+
     // Changes the scene as the game does, and runs until the loading panel has left.
     // A scene that a test writes has <TestScene/> for its controller.
     void EnterScene(const std::string& name);
@@ -31,4 +34,7 @@ protected:
 
 private:
     void Launch();
+
+    std::filesystem::path mSettingsFolder;
+    int mCrashes = 0;
 };

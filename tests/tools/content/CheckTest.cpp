@@ -117,6 +117,13 @@ TEST_F(CheckTest, EveryDiceListIsPlayed) {
     EXPECT_THAT(play("3"), ElementsAre(IsProblem("AdventureLevelTemplate.tsv:2", "lead back")));
 }
 
+TEST_F(CheckTest, AHubBuildingLeadsSomewhereOrGivesATip) {
+    Put("f/Scenes/Nest.xml", R"(<node name="Nest"/>)");
+    PutRows("SkipToTemplate", "nest|GotoScene||Nest|");
+    PutRows("MainSceneBuildingTemplate", "door|nest|\nshed||@1001\nwell||");
+    EXPECT_THAT(RunCheck(), ElementsAre(IsProblem("MainSceneBuildingTemplate.tsv:4", "neither")));
+}
+
 TEST_F(CheckTest, TextsMustBeWholeInEveryLanguage) {
     PutTexts("@1001|{0}\\n{1}|{1}花{0}|{0}蘭{1}|{0}꽃{1}|{0}ё{1}|{0}น้ำ{1}|{0}ệ{1}\n"
              "@1002|a|a|a| |a|a|a\n"

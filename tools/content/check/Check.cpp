@@ -1,6 +1,7 @@
 #include "content/check/Check.h"
 
 #include "content/check/Checks.h"
+#include "data/tables/ConfigManager.h"
 #include "engine/core/Strings.h"
 #include "engine/core/errors/Failure.h"
 #include "engine/core/errors/Log.h"
@@ -50,7 +51,21 @@ void Check::AddSheet(const Source& source) {
     sheet.rows.insert(sheet.rows.end(), rows.begin() + 1, rows.end());
 }
 
+// A table that nobody fills is built as an empty text, which the game takes as malformed: the first look-up fails, and
+// the later ones find no rows. The checks look up keys and rows of such tables too, and want the later answer.
+void Check::SettleEmptyTables() const {
+    for (const TableType& table : ConfigManager::Tables()) {
+        if (RowsOf(table.name).empty()) {
+            try {
+                table.serialize();
+            } catch (const Failure&) {
+            }
+        }
+    }
+}
+
 void Check::Run() {
+    SettleEmptyTables();
     for (const auto check : kChecks) {
         try {
             check(*this);

@@ -39,6 +39,7 @@ private:
     };
 
     void AddSheet(const Source& source);
+    void SettleEmptyTables() const;
 
     std::vector<Source> mSources;
     std::filesystem::path mCodeFolder;

@@ -13,6 +13,8 @@ class Check;
 void CheckTableCells(Check& check);
 // What text cells name is there: sprites, blueprints, sounds, scenes, panels, rows of other tables.
 void CheckTableNames(Check& check);
+// A row fills at least one of the columns of which the game needs one.
+void CheckTableRows(Check& check);
 // Every text is there in every language, with the same placeholders, in characters that the fonts have.
 void CheckTexts(Check& check);
 // An item that is to be earned elsewhere is given by something, and a piece is sold as its own item.
@@ -26,7 +28,7 @@ void CheckResources(Check& check);
 // What the code names in string literals is there.
 void CheckCode(Check& check);
 
-inline constexpr std::array kChecks = {CheckTableCells, CheckTableNames, CheckTexts,     CheckUnlocks,
+inline constexpr std::array kChecks = {CheckTableCells, CheckTableNames, CheckTableRows, CheckTexts, CheckUnlocks,
                                        CheckAdventure,  CheckBlueprints, CheckResources, CheckCode};
 
 } // namespace Content
