@@ -48,6 +48,7 @@ void PrepareGame(const GameSetup& setup) {
 
 void ShowFirstScene(const GameSetup& setup) {
     RegisterGameBehaviours();
+    GameApplication::ConnectTables();
     setup.beforeFirstScene();
     if (setup.firstScene != kStartScene)
         StartWithoutSplash();

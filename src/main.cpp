@@ -10,6 +10,8 @@
 #include "engine/render/pictures/Texture.h"
 #include "engine/storage/FolderLock.h"
 
+#include <fmt/format.h>
+
 #include <future>
 
 namespace {
@@ -20,11 +22,17 @@ struct Options {
     std::string dataFolder;
 };
 
+std::string LanguageChoices() {
+    std::vector<std::string_view> codes;
+    for (const SpokenLanguage& spoken : kSpokenLanguages)
+        codes.push_back(spoken.code);
+    return fmt::format("{}; else the system's", fmt::join(codes, ", "));
+}
+
 void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--fullscreen", options.window.isFullscreen, "Fill the screen");
     AddSizeOption(commandLine, options.window.size);
-    commandLine.add_option("--language", options.locale, "en, zh_CN, zh_TW, ko, ru, th or vi; else the system's")
-        ->type_name("CODE");
+    commandLine.add_option("--language", options.locale, LanguageChoices())->type_name("CODE");
     commandLine.add_option("--data-dir", options.dataFolder, "Where to keep saves; else ~/.local/share/petalwick")
         ->type_name("DIR");
     commandLine.set_version_flag("--version", fmt::format("{} {}", kGameTitle, GameVersion()));

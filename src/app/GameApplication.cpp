@@ -43,11 +43,15 @@ GameApplication& GameApplication::Instance() {
     return *_instance;
 }
 
+void GameApplication::ConnectTables() {
+    ConfigManager::onLanguageConvert = TableLanguage;
+}
+
 void GameApplication::OnCreated() {
     _instance = this;
     ZelkApplicationImp::OnCreated();
 
-    ConfigManager::onLanguageConvert = TableLanguage;
+    ConnectTables();
     Text::SetLanguage(App::Language());
     App::SetTargetFrameRate(kFramesPerSecond);
     ConnectFramework();

@@ -10,6 +10,9 @@ public:
 
     // Made on first use when the first scene has none.
     static GameApplication& Instance();
+    // Lets the tables choose their strings by the player's own language, traditional Chinese included. The start calls
+    // it before it makes the first scene, since a node of that scene may read a table before this object exists.
+    static void ConnectTables();
 
     std::string projectCode() const override { return "058"; }
 

@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include "data/tables/ConfigManager.h"
+#include "data/tables/TextTables.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/timing/LocalClock.h"
 #include "engine/platform/App.h"
@@ -84,4 +86,24 @@ TEST_F(GameApplicationTest, TheDesktopTakesItsChannelFromTheSettings) {
     EXPECT_EQ(mApp->channel(), ZelkApplication::Channel::android_oppo);
     Settings::SetString("channel", "Android_Oppo");
     EXPECT_EQ(mApp->channel(), ZelkApplication::Channel::none);
+}
+
+class TableLanguageTest : public EngineTest {
+protected:
+    ~TableLanguageTest() override {
+        ConfigManager::onLanguageConvert = nullptr;
+        App::SetUp({});
+    }
+};
+
+// A language that the loader did not know would read the English strings, and so share a title with English.
+TEST_F(TableLanguageTest, EveryLanguageReadsItsOwnStrings) {
+    GameApplication::ConnectTables();
+    std::map<std::string, std::string_view> codeOfTitle;
+    for (const SpokenLanguage& spoken : kSpokenLanguages) {
+        App::SetUp({.language = LanguageOfLocale(spoken.code)});
+        ConfigManager::Reset();
+        const auto [first, isNew] = codeOfTitle.emplace(StringTemplate::Tem("@6601")->text, spoken.code);
+        EXPECT_TRUE(isNew) << spoken.code << " reads the title of " << first->second;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/splash/MessageAgree.h"
 #include "engine/platform/App.h"
+#include "engine/render/canvas/CanvasGroup.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/storage/Settings.h"
@@ -78,4 +79,11 @@ TEST_F(SplashNodeTest, TheTermsScrollToTheirEndAndDisagreeingQuits) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DisagreeAndQuit")));
     EXPECT_FALSE(MessageAgree::agreed());
     EXPECT_EQ(mCompletions, 0);
+}
+
+TEST_F(SplashNodeTest, TheHealthTipsStayUnderTheTerms) {
+    ShowOn("cn_oppo");
+    RunSeconds(6);
+    ASSERT_TRUE(Find("MessageAgree"));
+    EXPECT_EQ(Find("HealthTipsNode")->Get<CanvasGroup>()->Alpha(), 1);
 }

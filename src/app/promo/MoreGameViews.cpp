@@ -85,10 +85,10 @@ void MoreGameViewSplash::Display(MoreGameGroup& group, Callback closeCallback) {
     Display(group);
 }
 
-// The button does not wait for the film, which may never come; it moves to the film's corner when there is one.
+// The button comes once the delay is over and the film has its first frame, and it sits in the film's corner.
 void MoreGameViewSplash::Tick() {
     mRemainingShowCloseTime -= Time::RealDelta();
-    if (mRemainingShowCloseTime >= 0)
+    if (mRemainingShowCloseTime >= 0 || !mVideoPlayer->GetTexture())
         return;
     const Vec2 area = mVideoPlayer->GetNode().Size();
     Node& button = mCloseBtn->GetNode();

@@ -54,7 +54,8 @@ public:
     void Display(MoreGameGroup& group) override;
 };
 
-// Fills the screen, whatever the scene, until the player closes it. She can once the ad set's delay is over.
+// Fills the screen, whatever the scene, until the player closes it. She can once the ad set's delay is over and the
+// film has shown its first frame.
 class MoreGameViewSplash : public MoreGameViewGenericity<MoreGameViewSplash> {
 public:
     static inline Callback onClosed;

@@ -72,8 +72,8 @@ void SplashNode::OnTriggerATTRequest() {
         GameApplication::Instance().RequestAppTrackingTransparencyAuthorization({this, &SplashNode::OnSplashCompleted});
 }
 
+// The health tips stay: on the stores that ask for consent they are read beside the terms.
 void SplashNode::OnSplashCompleted() {
-    Tween::Fade(*ccHealthTipsNode_CanvasGroup, 0, kFadeSeconds);
     Tween::Fade(*ccATT_CanvasGroup, 0, kFadeSeconds);
     if (DifferenceManager::showPrivacyAgree())
         MessageAgree::Create(GlobalDefinition::GetText(DifferenceManager::privacyStringKey()), ccCanvas, onCompleted);

@@ -59,10 +59,11 @@ std::string LanguageWord() {
     return ConfigManager::onLanguageConvert ? ConfigManager::onLanguageConvert(word) : word;
 }
 
+// English is the plain table, and so is any word that names no language.
 std::string StringsResource(std::string_view languageWord) {
-    for (const char* language : {"Chinese", "ChineseTraditional", "Korean", "Russian", "Thai", "Vietnamese"})
-        if (ToLowerAscii(language) == languageWord)
-            return fmt::format("{}_{}", StringTemplate::kName, language);
+    for (const SpokenLanguage& spoken : kSpokenLanguages)
+        if (spoken.language != SystemLanguage::English && ToLowerAscii(spoken.column) == languageWord)
+            return fmt::format("{}_{}", StringTemplate::kName, spoken.column);
     return std::string(StringTemplate::kName);
 }
 

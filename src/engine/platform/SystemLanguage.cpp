@@ -1,5 +1,7 @@
 #include "engine/platform/SystemLanguage.h"
 
+#include "engine/core/errors/Failure.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -28,24 +30,21 @@ SystemLanguage ChineseScript(const std::vector<std::string>& words) {
     return isTraditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
 }
 
-std::optional<SystemLanguage> SpokenLanguage(std::string_view locale) {
-    static constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
-        {"en", SystemLanguage::English}, {"ko", SystemLanguage::Korean},     {"ru", SystemLanguage::Russian},
-        {"th", SystemLanguage::Thai},    {"vi", SystemLanguage::Vietnamese},
-    };
+// Chinese is told by its script or its region; the other codes are a single word that the locale begins with.
+std::optional<SystemLanguage> LanguageSpoken(std::string_view locale) {
     const std::vector<std::string> words = LowerCaseWords(locale);
     if (words.front() == "zh")
         return ChineseScript(words);
-    for (const auto& [code, language] : kCodes)
-        if (words.front() == code)
-            return language;
+    for (const SpokenLanguage& spoken : kSpokenLanguages)
+        if (words.front() == spoken.code)
+            return spoken.language;
     return std::nullopt;
 }
 
 SystemLanguage FirstSpokenLanguage(const std::string& locales) {
     std::istringstream list(locales);
     for (std::string locale; std::getline(list, locale, ':');)
-        if (const auto language = SpokenLanguage(locale))
+        if (const auto language = LanguageSpoken(locale))
             return *language;
     return SystemLanguage::English;
 }
@@ -53,7 +52,7 @@ SystemLanguage FirstSpokenLanguage(const std::string& locales) {
 } // namespace
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
-    return SpokenLanguage(locale).value_or(SystemLanguage::English);
+    return LanguageSpoken(locale).value_or(SystemLanguage::English);
 }
 
 SystemLanguage LanguageOfEnvironment() {
@@ -63,15 +62,13 @@ SystemLanguage LanguageOfEnvironment() {
     return SystemLanguage::English;
 }
 
+const SpokenLanguage& SpokenLanguageOf(SystemLanguage language) {
+    const auto index = static_cast<std::size_t>(language);
+    if (index >= kSpokenLanguages.size())
+        throw Failure("The language {} is missing from the list of languages", index);
+    return kSpokenLanguages[index];
+}
+
 std::string_view LanguageName(SystemLanguage language) {
-    switch (language) {
-    case SystemLanguage::English: return "English";
-    case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
-    case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
-    case SystemLanguage::Korean: return "Korean";
-    case SystemLanguage::Russian: return "Russian";
-    case SystemLanguage::Thai: return "Thai";
-    case SystemLanguage::Vietnamese: return "Vietnamese";
-    }
-    return "English";
+    return SpokenLanguageOf(language).name;
 }

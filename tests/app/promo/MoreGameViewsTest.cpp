@@ -131,21 +131,22 @@ TEST_F(MoreGameViewsTest, TheSplashOutlivesTheSceneAndIsClosedFromTheFilmsCorner
     EXPECT_THAT(mOpenedPages, SizeIs(1));
 }
 
-TEST_F(MoreGameViewsTest, TheSplashCanBeClosedAfterItsDelayAlsoWithoutAFilm) {
+// The delay alone does not bring the button: it waits for the film's first frame, which a broken film never has.
+TEST_F(MoreGameViewsTest, TheSplashCanBeClosedOnlyOnceItsFilmHasAFrame) {
     mServer.Answer("/clip", {"This is no film."});
     ShowSplash();
-    Time::SetScale(0);
-    RunSeconds(4.9);
-    EXPECT_FALSE(Find("Close"));
-    RunSeconds(0.2);
+    const Ref<VideoPlayer> film = Find("VideoPlayer")->Get<VideoPlayer>();
+    Await([film] { return !film->IsPlaying(); });
+    RunSeconds(10);
     Photograph("splash-without-film");
-    mFinger.Tap(Find("Close"));
-    EXPECT_EQ(mTimesClosed, 1);
+    EXPECT_FALSE(Find("Close"));
 }
 
 TEST_F(MoreGameViewsTest, NoDelayHoldsThePlayerForMoreThanAMinute) {
+    mServer.Answer("/clip", {TestClip().Bytes()});
     mAdSet["closableDelay"] = 2'000'000'000;
     ShowSplash();
+    AwaitFilm();
     RunSeconds(61);
     EXPECT_TRUE(Find("Close"));
 }

@@ -6,12 +6,6 @@
 namespace Content {
 namespace {
 
-// In the order of kLanguages.
-constexpr std::array<SystemLanguage, kLanguages.size()> kSystemLanguages = {
-    SystemLanguage::English,   SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional,
-    SystemLanguage::Korean,    SystemLanguage::Russian,           SystemLanguage::Thai,
-    SystemLanguage::Vietnamese};
-
 std::set<int> Placeholders(std::string_view text) {
     std::set<int> positions;
     for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1))
@@ -29,7 +23,7 @@ void CheckText(const SheetRow& row, std::size_t language, Problems& problems) {
         problems.Add(row.place, "{} is missing in {}", row.Key(), name);
     else if (Placeholders(text) != Placeholders(english))
         problems.Add(row.place, "{} has other placeholders in {} than in English", row.Key(), name);
-    if (const std::optional<char32_t> missing = Fonts::FirstMissing(text, kSystemLanguages[language]))
+    if (const std::optional<char32_t> missing = Fonts::FirstMissing(text, kSpokenLanguages[language].language))
         problems.Add(row.place, "{} in {} holds U+{:04X}, which no font has", row.Key(), name, unsigned{*missing});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/sources/Source.h"
+#include "engine/platform/SystemLanguage.h"
 
 #include <array>
 #include <string>
@@ -11,8 +12,12 @@ namespace Content {
 
 // The name of the sheets that hold the game's texts, and their columns after the key.
 inline constexpr std::string_view kStringsSheet = "Strings";
-inline constexpr std::array<std::string_view, 7> kLanguages = {"English", "Chinese", "ChineseTraditional", "Korean",
-                                                               "Russian", "Thai",    "Vietnamese"};
+inline constexpr auto kLanguages = [] {
+    std::array<std::string_view, kSpokenLanguages.size()> columns;
+    for (std::size_t language = 0; language < columns.size(); ++language)
+        columns[language] = kSpokenLanguages[language].column;
+    return columns;
+}();
 // The sheet that lists every table, one a row: its name, then its header.
 inline constexpr std::string_view kHeadersSheet = "Headers";
 
