@@ -9,10 +9,10 @@
 // cheap enough for every frame, and reach the disk with Save. The engine also saves on loss of focus and at quit.
 class Settings {
 public:
-    // Forgets what is in memory and reads this database. A damaged one is set aside and a fresh one begun. Until a
-    // database is open, as in most tests, the settings live in memory only. A database that cannot be written to,
-    // as on a full disk, is only read, and tried again at each save. So is one that is out of reach altogether, which
-    // is taken up unless it turns out to hold an earlier save.
+    // Forgets what is in memory and reads this database. A damaged one, also one whose tables the game did not make so,
+    // is set aside and a fresh one begun. Until a database is open, as in most tests, the settings live in memory only.
+    // A database that cannot be written to, as on a full disk, is only read, and tried again at each save. So is one
+    // that is out of reach altogether, which is taken up unless it turns out to hold an earlier save.
     static void Open(const std::filesystem::path& file);
     // Saves, lets go of the database and forgets everything.
     static void Close();

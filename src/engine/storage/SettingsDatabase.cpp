@@ -96,6 +96,37 @@ void CheckIntegrity(sqlite3* connection) {
 
 constexpr const char* kUnwrittenTable = "unwritten_files";
 
+// Our tables as we make them, and as SQLite keeps their definitions.
+struct Table {
+    const char* name;
+    const char* definition;
+};
+constexpr Table kTables[] = {
+    {"settings", "settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID"},
+    {kUnwrittenTable, "unwritten_files (path TEXT PRIMARY KEY, bytes BLOB) WITHOUT ROWID"},
+};
+
+void CreateTables(sqlite3* connection) {
+    for (const Table& table : kTables)
+        Run(connection, fmt::format("CREATE TABLE IF NOT EXISTS {}", table.definition).c_str());
+}
+
+// A table made otherwise would be misused at every save: one without a unique key gains a row each time and the first
+// wins at the next start; one of text turns every number into a text; a trigger, an index or a column more can make
+// every save fail. So each thing that bears on our tables must be one of them, as we made it.
+void CheckShape(sqlite3* connection) {
+    for (const Table& table : kTables) {
+        const std::string made = fmt::format("CREATE TABLE {}", table.definition);
+        for (Statement found(connection, "SELECT type, sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE",
+                             std::string(table.name));
+             found.Step();)
+            if (found.Text(0) != "table" || found.Text(1) != made)
+                throw Error(
+                    fmt::format("{} is not as the game makes it: {} {}", table.name, found.Text(0), found.Text(1)),
+                    /*isDamage=*/true);
+    }
+}
+
 // A database of an earlier version of the game has no such table, and one that is only read cannot be given it.
 bool HasUnwrittenTable(sqlite3* connection) {
     return Statement(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
@@ -165,14 +196,14 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnect
     // Closing folds the log into the file and deletes it. A damaged pair must stay as it was found.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(connection);
+    CheckShape(connection);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // The game saves at every coin. This way a save survives a crash and stays whole in a power cut, without the frame
     // waiting for the disk.
     Run(connection, "PRAGMA journal_mode = WAL");
     Run(connection, "PRAGMA synchronous = NORMAL");
-    Run(connection, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    Run(connection, "CREATE TABLE IF NOT EXISTS unwritten_files (path TEXT PRIMARY KEY, bytes BLOB) WITHOUT ROWID");
+    CreateTables(connection);
 }
 
 // An ordinary reader makes a log and an index for it. Without locks and alone, it keeps the index in memory; told that
@@ -189,6 +220,7 @@ SettingsDatabase::Contents SettingsDatabase::Peek(const std::filesystem::path& f
         ThrowLastError(connection);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Run(connection, "PRAGMA locking_mode = EXCLUSIVE");
+    CheckShape(connection);
     return ReadContents(connection);
 }
 
