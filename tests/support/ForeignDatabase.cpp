@@ -53,4 +53,12 @@ void Reshape(const fs::path& file, const Shape& shape) {
     Run(Connect(file).get(), "BEGIN; " + shape.sql + "; COMMIT");
 }
 
+WriteLock::WriteLock(const fs::path& file) : mConnection(Connect(file)) {
+    Run(mConnection.get(), "BEGIN IMMEDIATE");
+}
+
+WriteLock::~WriteLock() {
+    sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 } // namespace ForeignDatabase

@@ -29,9 +29,13 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void Delete(std::string_view key);
 
-    // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again. While
-    // saves are held, it only notes that one is wanted.
+    // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again. A lock
+    // that another program holds on the database makes it fail at once, so that no frame waits. While saves are held,
+    // it only notes that one is wanted.
     static bool Save();
+    // The same, but a lock that another program holds on the database is waited for a moment, as no frame is held up
+    // any more once the game quits, and what is refused then is lost.
+    static bool SaveAtQuit();
     // Saves if the last save failed. That has been logged once, so another failure is not. Answers whether the
     // settings are on the disk, or need not be.
     static bool Retry();

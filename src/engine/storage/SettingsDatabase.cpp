@@ -10,8 +10,6 @@ namespace {
 
 using Error = SettingsDatabase::Error;
 
-constexpr int kLockPatienceMs = 250;
-
 [[noreturn]] void ThrowLastError(sqlite3* connection) {
     // Our statements are sound, so a plain error means a table that is not the one we made.
     const int code = sqlite3_errcode(connection);
@@ -170,6 +168,19 @@ private:
     sqlite3* mConnection;
 };
 
+// For one write only, since every other one must not hold up its frame.
+class LockPatience {
+public:
+    LockPatience(sqlite3* connection, std::chrono::milliseconds patience) : mConnection(connection) {
+        sqlite3_busy_timeout(mConnection, static_cast<int>(patience.count()));
+    }
+    ~LockPatience() { sqlite3_busy_timeout(mConnection, 0); }
+    LockPatience(const LockPatience&) = delete;
+
+private:
+    sqlite3* mConnection;
+};
+
 void WriteOne(sqlite3* connection, const std::string& key, const SettingValues& values) {
     const auto store = [&](const auto& value) {
         Run(connection, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", key, value);
@@ -191,7 +202,9 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnect
     mConnection.reset(connection);
     if (result != SQLITE_OK)
         ThrowLastError(connection);
-    sqlite3_busy_timeout(connection, kLockPatienceMs);
+    // No waiting for a lock that another program holds, unless a write asks for it: a save would hold up the frame for
+    // as long. What is refused is tried again later, as on a full disk.
+    sqlite3_busy_timeout(connection, 0);
 
     // Closing folds the log into the file and deletes it. A damaged pair must stay as it was found.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -228,8 +241,9 @@ SettingsDatabase::Contents SettingsDatabase::ReadAll() {
     return ReadContents(mConnection.get());
 }
 
-void SettingsDatabase::Write(const Changes& changes) {
+void SettingsDatabase::Write(const Changes& changes, std::chrono::milliseconds lockPatience) {
     sqlite3* const connection = mConnection.get();
+    const LockPatience patience(connection, lockPatience);
     const LastingCommit lasting(connection, !changes.unwritten.empty());
     Run(connection, "BEGIN IMMEDIATE");
     try {
