@@ -217,6 +217,14 @@ bool Settings::HasKey(std::string_view key) {
     return sState.values.contains(key);
 }
 
+std::vector<std::string> Settings::Keys() {
+    std::vector<std::string> keys;
+    keys.reserve(sState.values.size());
+    for (const auto& [key, value] : sState.values)
+        keys.push_back(key);
+    return keys;
+}
+
 void Settings::SetInt(std::string_view key, int value) {
     Set(key, value);
 }

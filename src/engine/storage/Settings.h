@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The player's small facts, such as coins and switches, each under a key. They are read and changed in memory, which is
 // cheap enough for every frame, and reach the disk with Save. The engine also saves on loss of focus and at quit.
@@ -23,6 +24,8 @@ public:
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static bool HasKey(std::string_view key);
+    // In order.
+    static std::vector<std::string> Keys();
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
