@@ -27,6 +27,28 @@ AdsManager::AdsControlInformation LimitsOf(eAdsTag tag) {
     return limits;
 }
 
+// Such as v1.0.0.1_reward_shop739000: the A/B value of any version, a placement and a local day.
+bool IsAllowanceKey(std::string_view key) {
+    const std::size_t dayAt = key.find_last_not_of("0123456789") + 1;
+    if (dayAt == 0 || dayAt == key.size() || !key.starts_with('v'))
+        return false;
+    const std::string_view name = key.substr(0, dayAt);
+    for (int value = 0; value < kAdsTagCount; ++value)
+        if (const std::string_view tag = AdsTagName(static_cast<eAdsTag>(value));
+            name.size() > tag.size() && name.ends_with(tag) && name[name.size() - tag.size() - 1] == '_')
+            return true;
+    return false;
+}
+
+// A start refills today's allowances, so what an earlier run left of any day's counts for nothing: a start on that day
+// would have refilled it too. Those of the days that this run goes on to see are kept until the next start, or turning
+// the clock back and forth would refill them.
+void ForgetEarlierAllowances() {
+    for (const std::string& key : Settings::Keys())
+        if (IsAllowanceKey(key))
+            Settings::Delete(key);
+}
+
 void TrackEnd(eAdsTag tag, const std::string& extraInfo, const std::string& result) {
     StatisticTrackHelper::TrackAd(eTrackAdBehavior::gt_ad_show_end, tag, extraInfo, result);
 }
@@ -59,6 +81,7 @@ void AdsManager::AdsControlInformation::SetDayRemainTimes(int times) const {
 void AdsManager::Initialize() {
     isDebugSkipToPassAds = false;
     sLastInterstitialAdTime = 0;
+    ForgetEarlierAllowances();
     InitAdsControlInformation();
     GameApplication::Instance().onGetRemoteParamsCompleted += &InitAdsControlInformation;
     GameApplication::Instance().onADWasClicked += &OnADWasClicked;

@@ -39,6 +39,16 @@ protected:
 
     static std::string Toast() { return Find("Tips")->GetBelow<Text>()->GetText(); }
 
+    static void SkipDays(int days) { LocalClock::Skip(days * GameFramework::DateTimeManager::kSecondsPerDay); }
+
+    // How many placements have an allowance stored for that day.
+    static int AllowancesOn(int day) {
+        int count = 0;
+        for (int tag = 0; tag < kAdsTagCount; ++tag)
+            count += Settings::HasKey(fmt::format("{}_{}{}", ABTestManager::abtValue(), AdsTagName(eAdsTag(tag)), day));
+        return count;
+    }
+
     std::vector<bool> mResults;
 };
 
@@ -93,6 +103,33 @@ TEST_F(AdsManagerTest, TheAllowanceRunsOutAndRefillsWithANewStartOrDay) {
     EXPECT_TRUE(mApp->isBannerShown);
     AdsManager::ShowBanner();
     EXPECT_FALSE(mApp->isBannerShown);
+}
+
+// A start refills today's allowances, so those that earlier starts stored for other days count no more. Those of the
+// days that a run has seen still do: setting the clock back and forth must not refill them.
+TEST_F(AdsManagerTest, AStartForgetsTheAllowancesOfEarlierRunsAndARunKeepsItsOwn) {
+    const int firstDay = GameFramework::DateTimeManager::nowDay();
+    const std::string ofAnEarlierVersion = fmt::format("v0.9.0.1_reward_shop{}", firstDay);
+    Settings::SetInt(ofAnEarlierVersion, 0);
+    SkipDays(1);
+    PlayRewarded();
+    SkipDays(4);
+    Restart();
+    EXPECT_EQ(AllowancesOn(firstDay), 0);
+    EXPECT_EQ(AllowancesOn(firstDay + 1), 0);
+    EXPECT_EQ(AllowancesOn(firstDay + 5), kAdsTagCount);
+    EXPECT_FALSE(Settings::HasKey(ofAnEarlierVersion));
+    EXPECT_EQ(AdsManager::playRewardsVideoTimes(), 1);
+
+    SkipDays(-2);
+    SetAllowance("reward_shop", 1);
+    PlayRewarded();
+    SkipDays(2);
+    SkipDays(-2);
+    EXPECT_FALSE(AdsManager::CanPlayRewardsVideoAds(eAdsTag::reward_shop));
+    Restart();
+    EXPECT_EQ(AllowancesOn(firstDay + 5), 0);
+    EXPECT_EQ(AllowancesOn(firstDay + 3), kAdsTagCount);
 }
 
 TEST_F(AdsManagerTest, InterstitialsKeepQuietAfterTheStartAndAfterAnyAdvert) {

@@ -94,7 +94,7 @@ void SaveFiles::Retry() {
 
 void SaveFiles::Close() {
     // A file without the settings that go with it could hand her an egg that she never paid for.
-    if (Settings::Save())
+    if (Settings::SaveAtQuit())
         WriteHeld();
     sHeld.clear();
     sIsWriteDue = false;

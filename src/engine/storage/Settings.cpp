@@ -5,10 +5,14 @@
 #include "engine/storage/SettingsDatabase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 namespace {
+
+// A lock that another program holds only for a moment, at the moment of quitting, must not cost her a visit.
+constexpr std::chrono::milliseconds kLockPatienceAtQuit(250);
 
 struct State {
     SettingValues values;
@@ -136,14 +140,15 @@ bool OpenLate() {
     return sState.database.has_value();
 }
 
-bool WriteChanges(bool shouldLog) {
+bool WriteChanges(bool shouldLog, std::chrono::milliseconds lockPatience = {}) {
     if (!sState.database && !OpenLate())
         return false;
     try {
         sState.database->Write({.keys = sState.unsavedKeys,
                                 .values = sState.values,
                                 .unwritten = sState.unwrittenFiles,
-                                .written = sState.writtenFiles});
+                                .written = sState.writtenFiles},
+                               lockPatience);
     } catch (const SettingsDatabase::Error& error) {
         if (shouldLog)
             Log::Error("Cannot save the settings: {}", error.what());
@@ -157,6 +162,13 @@ bool WriteChanges(bool shouldLog) {
 
 bool HasChanges() {
     return !sState.unsavedKeys.empty() || !sState.unwrittenFiles.empty() || !sState.writtenFiles.empty();
+}
+
+bool SaveNow(std::chrono::milliseconds lockPatience) {
+    // A disk that refuses is reported once, and not at every coin.
+    sState.hasSaveFailed =
+        !sState.file.empty() && HasChanges() && !WriteChanges(/*shouldLog=*/!sState.hasSaveFailed, lockPatience);
+    return !sState.hasSaveFailed;
 }
 
 } // namespace
@@ -205,6 +217,14 @@ bool Settings::HasKey(std::string_view key) {
     return sState.values.contains(key);
 }
 
+std::vector<std::string> Settings::Keys() {
+    std::vector<std::string> keys;
+    keys.reserve(sState.values.size());
+    for (const auto& [key, value] : sState.values)
+        keys.push_back(key);
+    return keys;
+}
+
 void Settings::SetInt(std::string_view key, int value) {
     Set(key, value);
 }
@@ -227,9 +247,11 @@ bool Settings::Save() {
         sState.isSaveWanted = true;
         return true;
     }
-    // A disk that refuses is reported once, and not at every coin.
-    sState.hasSaveFailed = !sState.file.empty() && HasChanges() && !WriteChanges(/*shouldLog=*/!sState.hasSaveFailed);
-    return !sState.hasSaveFailed;
+    return SaveNow({});
+}
+
+bool Settings::SaveAtQuit() {
+    return sState.isHeld ? Save() : SaveNow(kLockPatienceAtQuit);
 }
 
 bool Settings::Retry() {

@@ -4,15 +4,16 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The player's small facts, such as coins and switches, each under a key. They are read and changed in memory, which is
 // cheap enough for every frame, and reach the disk with Save. The engine also saves on loss of focus and at quit.
 class Settings {
 public:
-    // Forgets what is in memory and reads this database. A damaged one is set aside and a fresh one begun. Until a
-    // database is open, as in most tests, the settings live in memory only. A database that cannot be written to,
-    // as on a full disk, is only read, and tried again at each save. So is one that is out of reach altogether, which
-    // is taken up unless it turns out to hold an earlier save.
+    // Forgets what is in memory and reads this database. A damaged one, also one whose tables the game did not make so,
+    // is set aside and a fresh one begun. Until a database is open, as in most tests, the settings live in memory only.
+    // A database that cannot be written to, as on a full disk, is only read, and tried again at each save. So is one
+    // that is out of reach altogether, which is taken up unless it turns out to hold an earlier save.
     static void Open(const std::filesystem::path& file);
     // Saves, lets go of the database and forgets everything.
     static void Close();
@@ -23,15 +24,21 @@ public:
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static bool HasKey(std::string_view key);
+    // In order.
+    static std::vector<std::string> Keys();
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void Delete(std::string_view key);
 
-    // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again. While
-    // saves are held, it only notes that one is wanted.
+    // Writes all changes in one transaction. When that fails it is logged, and the next save tries them again. A lock
+    // that another program holds on the database makes it fail at once, so that no frame waits. While saves are held,
+    // it only notes that one is wanted.
     static bool Save();
+    // The same, but a lock that another program holds on the database is waited for a moment, as no frame is held up
+    // any more once the game quits, and what is refused then is lost.
+    static bool SaveAtQuit();
     // Saves if the last save failed. That has been logged once, so another failure is not. Answers whether the
     // settings are on the disk, or need not be.
     static bool Retry();

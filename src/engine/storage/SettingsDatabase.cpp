@@ -10,8 +10,6 @@ namespace {
 
 using Error = SettingsDatabase::Error;
 
-constexpr int kLockPatienceMs = 250;
-
 [[noreturn]] void ThrowLastError(sqlite3* connection) {
     // Our statements are sound, so a plain error means a table that is not the one we made.
     const int code = sqlite3_errcode(connection);
@@ -96,6 +94,37 @@ void CheckIntegrity(sqlite3* connection) {
 
 constexpr const char* kUnwrittenTable = "unwritten_files";
 
+// Our tables as we make them, and as SQLite keeps their definitions.
+struct Table {
+    const char* name;
+    const char* definition;
+};
+constexpr Table kTables[] = {
+    {"settings", "settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID"},
+    {kUnwrittenTable, "unwritten_files (path TEXT PRIMARY KEY, bytes BLOB) WITHOUT ROWID"},
+};
+
+void CreateTables(sqlite3* connection) {
+    for (const Table& table : kTables)
+        Run(connection, fmt::format("CREATE TABLE IF NOT EXISTS {}", table.definition).c_str());
+}
+
+// A table made otherwise would be misused at every save: one without a unique key gains a row each time and the first
+// wins at the next start; one of text turns every number into a text; a trigger, an index or a column more can make
+// every save fail. So each thing that bears on our tables must be one of them, as we made it.
+void CheckShape(sqlite3* connection) {
+    for (const Table& table : kTables) {
+        const std::string made = fmt::format("CREATE TABLE {}", table.definition);
+        for (Statement found(connection, "SELECT type, sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE",
+                             std::string(table.name));
+             found.Step();)
+            if (found.Text(0) != "table" || found.Text(1) != made)
+                throw Error(
+                    fmt::format("{} is not as the game makes it: {} {}", table.name, found.Text(0), found.Text(1)),
+                    /*isDamage=*/true);
+    }
+}
+
 // A database of an earlier version of the game has no such table, and one that is only read cannot be given it.
 bool HasUnwrittenTable(sqlite3* connection) {
     return Statement(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
@@ -139,6 +168,19 @@ private:
     sqlite3* mConnection;
 };
 
+// For one write only, since every other one must not hold up its frame.
+class LockPatience {
+public:
+    LockPatience(sqlite3* connection, std::chrono::milliseconds patience) : mConnection(connection) {
+        sqlite3_busy_timeout(mConnection, static_cast<int>(patience.count()));
+    }
+    ~LockPatience() { sqlite3_busy_timeout(mConnection, 0); }
+    LockPatience(const LockPatience&) = delete;
+
+private:
+    sqlite3* mConnection;
+};
+
 void WriteOne(sqlite3* connection, const std::string& key, const SettingValues& values) {
     const auto store = [&](const auto& value) {
         Run(connection, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", key, value);
@@ -160,19 +202,21 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnect
     mConnection.reset(connection);
     if (result != SQLITE_OK)
         ThrowLastError(connection);
-    sqlite3_busy_timeout(connection, kLockPatienceMs);
+    // No waiting for a lock that another program holds, unless a write asks for it: a save would hold up the frame for
+    // as long. What is refused is tried again later, as on a full disk.
+    sqlite3_busy_timeout(connection, 0);
 
     // Closing folds the log into the file and deletes it. A damaged pair must stay as it was found.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(connection);
+    CheckShape(connection);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // The game saves at every coin. This way a save survives a crash and stays whole in a power cut, without the frame
     // waiting for the disk.
     Run(connection, "PRAGMA journal_mode = WAL");
     Run(connection, "PRAGMA synchronous = NORMAL");
-    Run(connection, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    Run(connection, "CREATE TABLE IF NOT EXISTS unwritten_files (path TEXT PRIMARY KEY, bytes BLOB) WITHOUT ROWID");
+    CreateTables(connection);
 }
 
 // An ordinary reader makes a log and an index for it. Without locks and alone, it keeps the index in memory; told that
@@ -189,6 +233,7 @@ SettingsDatabase::Contents SettingsDatabase::Peek(const std::filesystem::path& f
         ThrowLastError(connection);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Run(connection, "PRAGMA locking_mode = EXCLUSIVE");
+    CheckShape(connection);
     return ReadContents(connection);
 }
 
@@ -196,8 +241,9 @@ SettingsDatabase::Contents SettingsDatabase::ReadAll() {
     return ReadContents(mConnection.get());
 }
 
-void SettingsDatabase::Write(const Changes& changes) {
+void SettingsDatabase::Write(const Changes& changes, std::chrono::milliseconds lockPatience) {
     sqlite3* const connection = mConnection.get();
+    const LockPatience patience(connection, lockPatience);
     const LastingCommit lasting(connection, !changes.unwritten.empty());
     Run(connection, "BEGIN IMMEDIATE");
     try {

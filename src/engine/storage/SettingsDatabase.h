@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,8 +55,8 @@ public:
         // These are on the disk now and need not be kept.
         const FileNames& written;
     };
-    // In one transaction.
-    void Write(const Changes& changes);
+    // In one transaction. A lock that another program holds is waited for so long, and else refuses the write at once.
+    void Write(const Changes& changes, std::chrono::milliseconds lockPatience = {});
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;

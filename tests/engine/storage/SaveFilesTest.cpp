@@ -6,8 +6,11 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsDatabase.h"
 #include "support/EngineTest.h"
+#include "support/ForeignDatabase.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -147,6 +150,54 @@ TEST_F(SavedTogetherTest, AnEggThatTheDiskWouldTakeWaitsForThePriceThatItRefuses
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
     RunSeconds(6);
     EXPECT_EQ(AfterAKill(), kEgg);
+}
+
+TEST_F(SavedTogetherTest, WhileAnotherProgramHoldsTheSettingsLockedNoFrameWaitsAndNothingIsLost) {
+    // Far below what waiting for the lock took, and far above a frame of this test on a busy machine.
+    constexpr auto kStutter = std::chrono::milliseconds(100);
+    constexpr int kFrames = 6 * 60;
+    Settings::SetInt("Coin", 100);
+    SaveFiles::Write(mFile, "no egg");
+    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
+        Settings::SetInt("Coin", 40);
+        Settings::Save();
+        SaveFiles::Write(mFile, "an egg");
+    };
+    {
+        const ForeignDatabase::WriteLock lock(mDatabase);
+        // Past a retry of what the lock refused.
+        auto longest = std::chrono::steady_clock::duration::zero();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const auto begun = std::chrono::steady_clock::now();
+            RunFrames(1);
+            longest = std::max(longest, std::chrono::steady_clock::now() - begun);
+        }
+        EXPECT_LT(longest, kStutter);
+        EXPECT_EQ(AfterAKill(), kNoEgg);
+        EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    }
+    RunSeconds(6);
+    EXPECT_EQ(AfterAKill(), kEgg);
+}
+
+TEST_F(SavedTogetherTest, ALockThatEndsAMomentAfterSheQuitsCostsNothing) {
+    constexpr auto kLockLasts = std::chrono::milliseconds(50);
+    Settings::SetInt("Coin", 100);
+    SaveFiles::Write(mFile, "no egg");
+    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
+        Settings::SetInt("Coin", 40);
+        SaveFiles::Write(mFile, "an egg");
+    };
+    std::optional<ForeignDatabase::WriteLock> lock(mDatabase);
+    RunFrames(1);
+    std::thread ending([&] {
+        std::this_thread::sleep_for(kLockLasts);
+        lock.reset();
+    });
+    mEngine.reset();
+    ending.join();
+    EXPECT_EQ(AfterAKill(), kEgg);
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
 }
 
 TEST_F(SavedTogetherTest, AStartWritesTheFileThatTheLastDidNotLiveToWrite) {

@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsDatabase.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "support/ForeignDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,30 @@ TEST_F(SettingsTest, AHeaderThatForbidsWritingIsDamage) {
     Settings::SetInt("Coin", 5);
     EXPECT_TRUE(Settings::Save());
     EXPECT_EQ(Files::Read(mFile.string() + ".damaged"), bytes);
+}
+
+// Such a table would be misused: a save that adds a row, fails, or stores a number as text.
+TEST_F(SettingsTest, ATableOfAnotherShapeIsDamage) {
+    Settings::SetInt("Coin", 100);
+    Settings::Close();
+    const std::string sound = Files::Read(mFile).value();
+
+    for (const ForeignDatabase::Shape& shape : ForeignDatabase::OtherShapes()) {
+        Files::Write(mFile, sound);
+        ForeignDatabase::Reshape(mFile, shape);
+        const std::string reshaped = Files::Read(mFile).value();
+        Restart();
+        EXPECT_FALSE(Settings::HasKey("Coin")) << shape.name;
+        Settings::SetInt("Coin", 5);
+        EXPECT_TRUE(Settings::Save()) << shape.name;
+        Restart();
+        EXPECT_EQ(Settings::GetInt("Coin"), 5) << shape.name;
+        Settings::Close();
+
+        const fs::path aside = mFile.string() + ".damaged";
+        EXPECT_TRUE(Files::Read(aside) == reshaped) << shape.name;
+        fs::remove(aside);
+    }
 }
 
 TEST_F(SettingsTest, OnAFullDiskTheSaveIsReadAndLaterWrittenUnasked) {

@@ -9,6 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -22,6 +23,8 @@ struct Watched {
     FaultyDisk::Verdict verdict;
     int nextStep = 0;
 }* sWatched = nullptr;
+
+std::atomic<std::int64_t> sSleptMicroseconds = 0;
 
 int ErrorFor(const fs::path& file) {
     return sWatched && file.native().starts_with(sWatched->folder) ? sWatched->verdict(sWatched->nextStep++) : 0;
@@ -47,6 +50,10 @@ Function* Real(const char* name) {
 void FaultyDisk::Watch(const fs::path& folder, Verdict verdict) {
     static Watched watched;
     sWatched = &(watched = {folder, std::move(verdict)});
+}
+
+std::chrono::microseconds FaultyDisk::SleptForLocks() {
+    return std::chrono::microseconds(sSleptMicroseconds.load());
 }
 
 void FaultyDisk::ObeyPermissions() {
@@ -82,6 +89,13 @@ int fsync(int descriptor) {
 int fdatasync(int descriptor) {
     struct stat file {};
     return fstat(descriptor, &file) == 0 && S_ISDIR(file.st_mode) ? 0 : fsync(descriptor);
+}
+
+// SQLite's, while it waits for a lock.
+int usleep(useconds_t microseconds) {
+    static const auto real = Real<int(useconds_t)>("usleep");
+    sSleptMicroseconds += microseconds;
+    return real(microseconds);
 }
 
 int rename(const char* from, const char* to) noexcept {

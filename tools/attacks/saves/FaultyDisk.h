@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
 // Stands between this program, SQLite included, and the disk. Each write, sync and rename below one folder is a
-// step, and the steps are numbered from 0.
+// step, and the steps are numbered from 0. It also notes how long SQLite has slept, which it does only to wait for a
+// lock that another program holds.
 class FaultyDisk {
 public:
     // Is asked before each step, and answers the error that it fails with, or 0. A write that fails gets halfway.
@@ -14,4 +16,6 @@ public:
 
     // Makes the files' permissions hold for this process even when it is root's.
     static void ObeyPermissions();
+
+    static std::chrono::microseconds SleptForLocks();
 };

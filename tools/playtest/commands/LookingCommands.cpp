@@ -38,6 +38,12 @@ void PrintCount(Player&, Words arguments) {
     Print(std::to_string(ActiveChildren(*NodeAt(arguments[0])).size()));
 }
 
+// As --set takes them.
+void PrintSettings(Player&, Words) {
+    for (const std::string& key : Settings::Keys())
+        Print(fmt::format("{}={}", key, OnOneLine(Settings::GetString(key))));
+}
+
 void WritePicture(const Bitmap& picture, const std::filesystem::path& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     if (!Png::Write(picture, file))
@@ -55,6 +61,7 @@ std::vector<Command> LookingCommands() {
     return {
         {"print scene", [](Player&, Words) { Print(Scenes::Current()); }},
         {"print setting KEY", [](Player&, Words arguments) { Print(OnOneLine(Settings::GetString(arguments[0]))); }},
+        {"print settings", PrintSettings},
         {"print text PATH", PrintText},
         {"print count PATH", PrintCount},
         {"print tree [PATH]", PrintTree},

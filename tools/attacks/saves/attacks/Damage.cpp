@@ -9,19 +9,28 @@
 #include "attacks/saves/Saves.h"
 #include "attacks/saves/Sitting.h"
 #include "engine/storage/Files.h"
+#include "support/ForeignDatabase.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Harm { Empty, CutOff, RandomBytes, DeeplyNested, WrongTypes, AbsurdNumbers, Unreadable };
+// The settings may also have their table made otherwise, in each of the shapes that another program might give it.
+enum class Harm { Empty, CutOff, RandomBytes, DeeplyNested, WrongTypes, AbsurdNumbers, Unreadable, OtherShape };
 constexpr const char* kHarmNames[] = {"empty",       "cut off",        "random bytes", "deeply nested",
-                                      "wrong types", "absurd numbers", "unreadable"};
+                                      "wrong types", "absurd numbers", "unreadable",   "another shape"};
 constexpr int kNesting = 200'000;
 
 struct Case {
     std::string save;
     Harm harm = Harm::Empty;
+    // Of the settings' table, for another shape.
+    const ForeignDatabase::Shape* shape = nullptr;
+
+    std::string Name() const {
+        const char* const harmName = kHarmNames[static_cast<int>(harm)];
+        return shape ? fmt::format("{}, {}: {}", save, harmName, shape->name) : fmt::format("{}, {}", save, harmName);
+    }
 
     bool SpoilsValues() const { return harm == Harm::WrongTypes || harm == Harm::AbsurdNumbers; }
     // An empty database is a sound one, and so is one with odd values. One that may not be read stays where it is.
@@ -40,6 +49,7 @@ std::string Damaged(const Case& trial, const fs::path& file, RandomStream& chanc
     case Harm::RandomBytes: return RandomBytes(size, chance);
     case Harm::DeeplyNested: return std::string(kNesting, '[') + std::string(kNesting, ']');
     case Harm::Unreadable: return bytes;
+    case Harm::OtherShape: ForeignDatabase::Reshape(file, *trial.shape); return Files::Read(file).value();
     case Harm::WrongTypes:
     case Harm::AbsurdNumbers: break;
     }
@@ -100,8 +110,10 @@ void AttackWithDamage(Round& round) {
     const fs::path folder = round.FreshFolder();
     std::vector<Case> cases;
     for (const std::string& save : FilesIn(folder))
-        for (std::size_t harm = 0; harm < std::size(kHarmNames); ++harm)
+        for (std::size_t harm = 0; harm < std::size(kHarmNames) - 1; ++harm)
             cases.push_back({save, Harm(harm)});
+    for (const ForeignDatabase::Shape& shape : ForeignDatabase::OtherShapes())
+        cases.push_back({Saves::kSettings, Harm::OtherShape, &shape});
     cases = Shuffled(cases, round.Chance());
     Tour(folder);
     const Saves undamaged = Saves::In(folder);
@@ -109,7 +121,6 @@ void AttackWithDamage(Round& round) {
     for (int number = 0; round.GoesOn(number); ++number) {
         const Case& trial = cases[number % cases.size()];
         round.Tally("damaged copies of " + trial.save);
-        round.Try(fmt::format("{}, {}", trial.save, kHarmNames[static_cast<int>(trial.harm)]),
-                  [&] { Attack(trial, round, undamaged); });
+        round.Try(trial.Name(), [&] { Attack(trial, round, undamaged); });
     }
 }

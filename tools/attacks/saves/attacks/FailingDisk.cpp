@@ -1,28 +1,49 @@
-// A visit while the disk fails, is full or may not be written to.
+// A visit while the disk fails, is full or may not be written to, or while another program holds the settings locked.
 
 #include "attacks/saves/Attacks.h"
 
 #include "attacks/saves/GameProcess.h"
 #include "attacks/saves/History.h"
 #include "attacks/saves/Round.h"
+#include "support/ForeignDatabase.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Trouble { OneStep, FullUntilSheLeaves, FullForGood, ReadOnlyUntilSheLeaves, ReadOnlyForGood };
-constexpr const char* kTroubleNames[] = {"one step fails", "full until she leaves", "full for good",
-                                         "read-only until she leaves", "read-only for good"};
+enum class Trouble {
+    OneStep,
+    FullUntilSheLeaves,
+    FullForGood,
+    ReadOnlyUntilSheLeaves,
+    ReadOnlyForGood,
+    LockedUntilSheLeaves,
+    LockedForGood
+};
+constexpr const char* kTroubleNames[] = {
+    "one step fails",     "full until she leaves",   "full for good",  "read-only until she leaves",
+    "read-only for good", "locked until she leaves", "locked for good"};
 
 struct Case {
     const History* history = nullptr;
     Trouble trouble = Trouble::OneStep;
     int firstStep = 0;
 
-    bool IsReadOnly() const { return trouble >= Trouble::ReadOnlyUntilSheLeaves; }
-    bool IsForGood() const { return trouble == Trouble::FullForGood || trouble == Trouble::ReadOnlyForGood; }
+    bool IsReadOnly() const {
+        return trouble == Trouble::ReadOnlyUntilSheLeaves || trouble == Trouble::ReadOnlyForGood;
+    }
+    bool IsLocked() const { return trouble == Trouble::LockedUntilSheLeaves || trouble == Trouble::LockedForGood; }
+    bool IsForGood() const {
+        return trouble == Trouble::FullForGood || trouble == Trouble::ReadOnlyForGood ||
+               trouble == Trouble::LockedForGood;
+    }
 };
 
 constexpr const char* kStruck = "The disk refuses.";
@@ -31,8 +52,9 @@ constexpr const char* kSettingsSyncFailed = "error: Cannot save the settings: di
 std::vector<Case> CasesOf(const std::vector<History>& histories) {
     std::vector<Case> cases;
     for (const History& history : histories) {
-        cases.push_back({&history, Trouble::ReadOnlyUntilSheLeaves});
-        cases.push_back({&history, Trouble::ReadOnlyForGood});
+        for (const Trouble trouble : {Trouble::ReadOnlyUntilSheLeaves, Trouble::ReadOnlyForGood,
+                                      Trouble::LockedUntilSheLeaves, Trouble::LockedForGood})
+            cases.push_back({&history, trouble});
         for (int step = 0; step < history.StepCount(); ++step) {
             cases.push_back({&history, Trouble::FullForGood, step});
             if (step < history.stepsOfPlay)
@@ -50,9 +72,48 @@ void SetWritable(const fs::path& folder, bool isWritable) {
         fs::permissions(entry, fs::perms::owner_write, change);
 }
 
+// Another program, which holds the settings' write lock from before the game starts until it is ended.
+class Locker {
+public:
+    explicit Locker(const fs::path& database) {
+        int ready[2];
+        if (pipe(ready) != 0 || (mId = fork()) < 0)
+            throw Failure("no locking program can be started: {}", std::strerror(errno));
+        if (mId == 0)
+            HoldLock(database, ready[1]);
+        close(ready[1]);
+        char byte = 0;
+        const bool isLocked = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        if (!isLocked)
+            throw Failure("{} could not be locked", database.string());
+    }
+    ~Locker() {
+        kill(mId, SIGKILL);
+        waitpid(mId, nullptr, 0);
+    }
+    Locker(const Locker&) = delete;
+
+private:
+    [[noreturn]] static void HoldLock(const fs::path& database, int ready) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        Guarded([&] {
+            const ForeignDatabase::WriteLock lock(database);
+            if (write(ready, "!", 1) == 1)
+                for (;;)
+                    pause();
+        });
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    pid_t mId = 0;
+};
+
 // A disk that comes back must be written to without her quitting, so such a visit ends in a crash.
 void PlayThrough(const Case& trial, const fs::path& folder) {
-    bool isOver = trial.IsReadOnly();
+    std::unique_ptr<Locker> locker = trial.IsLocked() ? std::make_unique<Locker>(folder / Saves::kSettings) : nullptr;
+    // A locked database has a sound disk under it.
+    bool isOver = trial.IsReadOnly() || trial.IsLocked();
     FaultyDisk::ObeyPermissions();
     FaultyDisk::Watch(folder, [&](int step) {
         if (trial.trouble == Trouble::OneStep ? step != trial.firstStep : step < trial.firstStep || isOver)
@@ -68,9 +129,13 @@ void PlayThrough(const Case& trial, const fs::path& folder) {
     if (!trial.IsForGood()) {
         isOver = true;
         SetWritable(folder, true);
+        locker.reset();
     }
     sitting.Play(visit.leaving);
     sitting.Linger();
+    // Only a quit may wait, since no frame is held up then.
+    if (const auto slept = FaultyDisk::SleptForLocks(); slept.count() > 0)
+        throw Failure("frames waited {} ms for the lock", slept.count() / 1000.0);
     if (!trial.IsForGood())
         sitting.Die();
     sitting.Quit();
@@ -95,9 +160,17 @@ void ExpectSavesOf(const History& history, int step, const fs::path& folder, con
         found.Expect(expected);
 }
 
+// A painting is a file of its own, outside the settings' transaction, so a lock on them does not keep it back.
+Saves WithoutPaintings(Saves saves) {
+    std::erase_if(saves.values, [](const auto& entry) { return entry.first.ends_with(".png"); });
+    return saves;
+}
+
 void Check(const Case& trial, const fs::path& folder, const std::string& log) {
     const History& history = *trial.history;
-    if (trial.IsForGood())
+    if (trial.trouble == Trouble::LockedForGood)
+        WithoutPaintings(Saves::In(folder)).Expect(WithoutPaintings(history.saves.front()));
+    else if (trial.IsForGood())
         ExpectSavesOf(history, trial.firstStep, folder, log);
     else
         Saves::In(folder).Expect(history.saves.at(history.stepsOfPlay));
@@ -106,7 +179,7 @@ void Check(const Case& trial, const fs::path& folder, const std::string& log) {
             throw Failure("a {} file is left", litter);
 
     // Closing only folds the settings' log into their file. When that fails, the log keeps them as well.
-    const bool wasStruck = trial.IsReadOnly() || log.find(kStruck) != std::string::npos;
+    const bool wasStruck = trial.IsReadOnly() || trial.IsLocked() || log.find(kStruck) != std::string::npos;
     if (wasStruck && trial.firstStep < history.stepsOfPlay && log.find(": Cannot ") == std::string::npos)
         throw Failure("the failure was not logged");
 }
