@@ -36,7 +36,6 @@ void Play(const Options& options) {
     setup.language = options.locale.empty() ? LanguageOfEnvironment() : LanguageOfLocale(options.locale);
 
     const FolderLock lock(setup.dataFolder);
-    MainLoop::CatchQuitSignals();
     Renderer::KeepFreedMemory();
     // Opening the window is the slowest part of a start, and the disk is read meanwhile.
     std::future<Bitmap> icon = std::async(std::launch::async, [&setup] {
@@ -57,6 +56,8 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int count, char** words) {
+    // Before anything that may be slow, such as a disk that wakes up, so that a signal at the start is not the end.
+    MainLoop::CatchQuitSignals();
     try {
         Options options;
         CLI::App commandLine("Petalwick, a game about a small fairy and her meadow.", "petalwick");

@@ -30,7 +30,8 @@ TEST_F(Petalwick, SaysInOneSentenceWhyItCannotOpenAWindow) {
 
 TEST_F(Petalwick, ASignalEndsTheGameInGoodOrder) {
     // The settings' write-ahead log appears once the game runs, and goes only when they are closed properly.
-    for (const char* signal : {"INT", "TERM"}) {
+    // SIGHUP comes when her terminal closes or she logs out.
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
         const Outcome outcome = Run(fmt::format(R"({{
             SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy petalwick --size 90x160 --data-dir {0} &
             while [ ! -e {0}/settings.db-wal ] && kill -0 $!; do sleep 0.05; done
