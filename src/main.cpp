@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/pictures/Texture.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/Settings.h"
 
 #include <future>
 
@@ -49,6 +50,11 @@ void Play(const Options& options) {
     MainLoop loop(window, engine);
     if (const Bitmap picture = icon.get(); !picture.IsEmpty())
         window.SetIcon(picture);
+    if (Settings::IsOutOfReach())
+        Log::Warning(
+            "{} cannot hold saves, so nothing of this game will be kept while that lasts. Another folder can be "
+            "given with --data-dir.",
+            setup.dataFolder.string());
     ShowFirstScene(setup);
     loop.Run();
 }
