@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/pictures/Texture.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/Settings.h"
 
 #include <fmt/format.h>
 
@@ -44,7 +45,6 @@ void Play(const Options& options) {
     setup.language = options.locale.empty() ? LanguageOfEnvironment() : LanguageOfLocale(options.locale);
 
     const FolderLock lock(setup.dataFolder);
-    MainLoop::CatchQuitSignals();
     Renderer::KeepFreedMemory();
     // Opening the window is the slowest part of a start, and the disk is read meanwhile.
     std::future<Bitmap> icon = std::async(std::launch::async, [&setup] {
@@ -58,6 +58,11 @@ void Play(const Options& options) {
     MainLoop loop(window, engine);
     if (const Bitmap picture = icon.get(); !picture.IsEmpty())
         window.SetIcon(picture);
+    if (Settings::IsOutOfReach())
+        Log::Warning(
+            "{} cannot hold saves, so nothing of this game will be kept while that lasts. Another folder can be "
+            "given with --data-dir.",
+            setup.dataFolder.string());
     ShowFirstScene(setup);
     loop.Run();
 }
@@ -65,6 +70,8 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int count, char** words) {
+    // Before anything that may be slow, such as a disk that wakes up, so that a signal at the start is not the end.
+    MainLoop::CatchQuitSignals();
     try {
         Options options;
         CLI::App commandLine("Petalwick, a game about a small fairy and her meadow.", "petalwick");

@@ -10,16 +10,21 @@
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Settings.h"
 #include "engine/text/Text.h"
 #include "framework/Hooks.h"
+#include "framework/panels/UIPanelManager.h"
 #include "framework/scenes/SceneSystem.h"
 #include "framework/sound/SampleSound2D.h"
+#include "hub/common/ConfirmTipDialog.h"
 
 using namespace GameFramework;
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+constexpr const char* kNoticeTitle = "@5305";
+constexpr const char* kSavesOutOfReachText = "@5208";
 
 std::string TableLanguage(const std::string&) {
     const SystemLanguage language = App::Language();
@@ -76,6 +81,18 @@ void GameApplication::ConnectFramework() {
 
 void GameApplication::EnterGame() {
     Login();
+    if (!Settings::IsOutOfReach()) {
+        GotoStartupScene();
+        return;
+    }
+    // All that she does now would be lost without a word, so she hears of it before she begins.
+    const Ref<ConfirmTipDialog> notice = UIPanelManager::Instance().ShowUIPanel<ConfirmTipDialog>(
+        "ConfirmTipDialog", {kNoticeTitle, kSavesOutOfReachText, ConfirmTipDialog::kNotice});
+    // A notice has only its Close button, which answers as cancelling.
+    notice->onCancel += {this, &GameApplication::GotoStartupScene};
+}
+
+void GameApplication::GotoStartupScene() {
     SceneSystem::Instance().GotoScene(StartupScene, nullptr, "LoadingSceneDefault");
 }
 

@@ -22,6 +22,7 @@ public:
 private:
     void ConnectFramework();
     void EnterGame();
+    void GotoStartupScene();
 
     static inline Ref<GameApplication> _instance;
 };

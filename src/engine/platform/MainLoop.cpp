@@ -33,7 +33,8 @@ void OpenInBrowser(const std::string& url) {
 } // namespace
 
 void MainLoop::CatchQuitSignals() {
-    for (const int signal : {SIGINT, SIGTERM})
+    // A closed terminal or a logout sends SIGHUP, which must not cost her the quit save either.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { sWasSignalled = true; });
 }
 

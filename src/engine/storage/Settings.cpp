@@ -194,6 +194,10 @@ void Settings::Close() {
     sState = {};
 }
 
+bool Settings::IsOutOfReach() {
+    return !sState.file.empty() && !sState.database;
+}
+
 int Settings::GetInt(std::string_view key, int fallback) {
     const int* value = Find<int>(key);
     return value ? *value : fallback;

@@ -17,6 +17,9 @@ public:
     static void Open(const std::filesystem::path& file);
     // Saves, lets go of the database and forgets everything.
     static void Close();
+    // Answers whether there is a database that the settings cannot be saved to for now, as when its folder is not one
+    // or its path is too long.
+    static bool IsOutOfReach();
 
     // A key that is missing, or holds something that cannot be read as asked, gives the fallback. An integer can also
     // be read as a float, and any number as a text.

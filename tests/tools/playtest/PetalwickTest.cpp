@@ -30,7 +30,8 @@ TEST_F(Petalwick, SaysInOneSentenceWhyItCannotOpenAWindow) {
 
 TEST_F(Petalwick, ASignalEndsTheGameInGoodOrder) {
     // The settings' write-ahead log appears once the game runs, and goes only when they are closed properly.
-    for (const char* signal : {"INT", "TERM"}) {
+    // SIGHUP comes when her terminal closes or she logs out.
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
         const Outcome outcome = Run(fmt::format(R"({{
             SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy petalwick --size 90x160 --data-dir {0} &
             while [ ! -e {0}/settings.db-wal ] && kill -0 $!; do sleep 0.05; done
@@ -47,4 +48,27 @@ TEST_F(Petalwick, ASecondCopyOnTheSameSavesSaysSoAndLeaves) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.log, HasSubstr("already running"));
     EXPECT_TRUE(std::filesystem::is_empty(InFolder("data")));
+}
+
+TEST_F(Petalwick, AFolderThatCannotHoldSavesIsNamedOnceAtTheTerminal) {
+    // SQLite takes no path longer than 512 bytes.
+    const std::string deep = (InFolder("deep") / std::string(250, 'a') / std::string(250, 'b')).string();
+    const std::string file = InFolder("file").string();
+    Files::Write(file, "");
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"", "--data-dir /dev/null", "/dev/null"},
+        {"", "--data-dir " + deep, deep},
+        {"XDG_DATA_HOME=" + file, "", file + "/petalwick"},
+    };
+    for (const auto& [environment, option, folder] : cases) {
+        const Outcome outcome = Run(fmt::format(R"({{
+            {} SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy petalwick --size 90x160 {} 2>game &
+            for i in $(seq 200); do grep -q 'will be kept' game && break; sleep 0.05; done
+            kill -TERM $!; wait $!; status=$?; cat game >&2; exit $status; }})",
+                                                environment, option));
+        EXPECT_EQ(outcome.status, 0) << outcome.log;
+        const std::string sentence = folder + " cannot hold saves, so nothing of this game will be kept";
+        EXPECT_THAT(outcome.log, HasSubstr(sentence));
+        EXPECT_EQ(outcome.log.find(sentence), outcome.log.rfind(sentence)) << outcome.log;
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -64,6 +65,15 @@ void GameProcess::Resume() const {
 void GameProcess::Signal(int signal) const {
     if (mId > 0)
         kill(mId, signal);
+}
+
+bool GameProcess::Catches(int signal) const {
+    // The kernel's files tell no size, so they are read line by line.
+    std::ifstream status(fmt::format("/proc/{}/status", mId));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(std::strlen("SigCgt:")), nullptr, 16) >> (signal - 1) & 1) != 0;
+    return false;
 }
 
 void GameProcess::Finish() {

@@ -24,6 +24,8 @@ public:
     bool AwaitPause();
     void Resume() const;
     void Signal(int signal) const;
+    // Whether the process has a handler of its own for the signal now, as the system tells it.
+    bool Catches(int signal) const;
     void Finish();
     // Answers false when the process had ended by itself.
     bool Kill();

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kBalanceKeys[] = {"Coin", "AdventurePowerNumer", "flower_muck_count"};
 // What takes coins without selling an item.
 constexpr std::string_view kOtherExpenses[] = {"egg", "adventure"};
+// The lucky wheel may land on a slot that is used up, and then grants its prize again, as it is meant to.
+constexpr std::string_view kGrantsAgain = "turntable";
 
 template <class Value>
 const Value& Parameter(const AnalyticsParameters& parameters, std::string_view name) {
@@ -57,7 +59,8 @@ void Accounts::OnUnlock(const std::string& itemKey, const std::string& how) {
     const Row<ItemTemplate> item = ItemTemplate::Tem(itemKey);
     if (item && how == "coin")
         mPriceDue = item->Coin;
-    if (!(item && item->IsRepeat) && !mOwnedItems.insert(itemKey).second)
+    const bool mayRepeat = (item && item->IsRepeat) || how == kGrantsAgain;
+    if (!mOwnedItems.insert(itemKey).second && !mayRepeat)
         Note(fmt::format("she got {} a second time, by \"{}\"", itemKey, how));
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 
 // Keeps the game's accounts for as long as it lives: no balance falls below zero, no item is bought or won when she
-// has it already, and each sale takes its price once.
+// has it already, but from the lucky wheel, and each sale takes its price once.
 class Accounts : public Object {
 public:
     Accounts();

@@ -1,4 +1,5 @@
-// The game is told to end while she is still in a scene. It must save what leaving that scene would have.
+// The game is told to end while she is still in a scene, or while it starts. In a scene it must save what leaving that
+// scene would have; at the start it must keep her saves as they were. Either way it leaves in good order.
 
 #include "attacks/saves/Attacks.h"
 
@@ -12,13 +13,34 @@
 
 #include <SDL_events.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
+#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Way { Terminated, WindowClosed };
+// SIGTERM comes at shutdown, SIGHUP when her terminal closes or she logs out, SIGINT with Ctrl-C.
+struct HowItEnds {
+    const char* name;
+    // None for closing the window.
+    int signal = 0;
+};
+
+constexpr HowItEnds kInAScene[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"window closed"}};
+// There is no window yet to close.
+constexpr HowItEnds kAtTheStart[] = {
+    {"SIGTERM at the start", SIGTERM}, {"SIGHUP at the start", SIGHUP}, {"SIGINT at the start", SIGINT}};
+static_assert(std::size(kInAScene) == std::size(kAtTheStart));
+constexpr int kEndings = std::size(kInAScene);
+
+// Takes in the splash and the way to the meadow.
+constexpr int kLongestStartMilliseconds = 4000;
+constexpr std::chrono::seconds kLongestWaitForHandlers{20};
+constexpr std::chrono::milliseconds kLook{1};
 
 Saves SavesAfterLeaving(const Visit& visit, const fs::path& folder) {
     GameProcess([&] {
@@ -43,22 +65,43 @@ void ExpectSecondCopyToLeave(const fs::path& folder) {
     Saves::In(folder).Expect(before);
 }
 
-void EndDuring(const Visit& visit, const fs::path& folder, Way way) {
+void EndDuring(const Visit& visit, const fs::path& folder, const HowItEnds& ending) {
     GameProcess game([&] {
         Sitting sitting(folder, visit.scene);
         sitting.Play(visit.stay);
         MainLoop loop = sitting.GetPlayer().DesktopLoop();
         GameProcess::Pause();
-        if (SDL_Event close{.type = SDL_QUIT}; way == Way::WindowClosed)
+        if (SDL_Event close{.type = SDL_QUIT}; ending.signal == 0)
             SDL_PushEvent(&close);
         loop.Run();
         sitting.Quit();
     });
     game.AwaitPause();
     ExpectSecondCopyToLeave(folder);
-    if (way == Way::Terminated)
-        game.Signal(SIGTERM);
+    if (ending.signal != 0)
+        game.Signal(ending.signal);
     game.Resume();
+    game.Finish();
+}
+
+// The program as she starts it, off screen. A signal before it answers any finds the system still loading its
+// libraries, when nothing of hers is at stake; from then on any moment of the start will do.
+void EndWhileStarting(const fs::path& folder, const HowItEnds& ending, RandomStream& chance) {
+    const std::string program = (App::ExecutableFolder() / "petalwick").string();
+    GameProcess game([&] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), nullptr);
+        throw Failure("{} does not start: {}", program, std::strerror(errno));
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWaitForHandlers;
+    while (!game.Catches(SIGINT) && !game.Catches(SIGTERM)) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw Failure("the game never came to answer a signal:\n{}", game.Log());
+        std::this_thread::sleep_for(kLook);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, kLongestStartMilliseconds)));
+    game.Signal(ending.signal);
     game.Finish();
 }
 
@@ -70,21 +113,46 @@ Saves WithoutTheWayHome(Saves saves) {
     return saves;
 }
 
+// What the folder holds of what it held before. A start adds the day's advert limits, which are not hers.
+Saves Keeping(Saves saves, const Saves& before) {
+    std::erase_if(saves.values, [&](const auto& entry) { return !before.values.contains(entry.first); });
+    return saves;
+}
+
+void TryInScene(Round& round, const Visit& visit, const HowItEnds& ending) {
+    round.Try(fmt::format("{}, {}", visit.scene, ending.name), [&] {
+        const Saves afterLeaving = SavesAfterLeaving(visit, round.FreshFolder());
+        const fs::path folder = round.FreshFolder();
+        EndDuring(visit, folder, ending);
+        WithoutTheWayHome(Saves::In(folder)).Expect(WithoutTheWayHome(afterLeaving));
+    });
+}
+
+void TryAtTheStart(Round& round, const HowItEnds& ending) {
+    round.Try(ending.name, [&] {
+        const fs::path folder = round.FreshFolder();
+        const Saves before = Saves::In(folder);
+        EndWhileStarting(folder, ending, round.Chance());
+        Keeping(Saves::In(folder), before).Expect(before);
+    });
+}
+
 } // namespace
 
+// The start is one place more after the scenes, and each place meets the endings by turns.
 void AttackWithEndings(Round& round) {
     const std::vector<Visit> visits = Shuffled(Visit::All(), round.Chance());
-    const int firstWay = round.Chance().Range(0, 2);
+    const int places = static_cast<int>(visits.size()) + 1;
+    const int firstWay = round.Chance().Range(0, kEndings);
     for (int trial = 0; round.GoesOn(trial); ++trial) {
-        const Visit& visit = visits[trial % visits.size()];
-        const Way way = Way((firstWay + trial % visits.size() + trial / visits.size()) % 2);
-        const char* const name = way == Way::Terminated ? "SIGTERM" : "window closed";
-        round.Tally(name);
-        round.Try(fmt::format("{}, {}", visit.scene, name), [&] {
-            const Saves afterLeaving = SavesAfterLeaving(visit, round.FreshFolder());
-            const fs::path folder = round.FreshFolder();
-            EndDuring(visit, folder, way);
-            WithoutTheWayHome(Saves::In(folder)).Expect(WithoutTheWayHome(afterLeaving));
-        });
+        const int place = trial % places;
+        const int way = (firstWay + place + trial / places) % kEndings;
+        const bool isStart = place == places - 1;
+        const HowItEnds& ending = isStart ? kAtTheStart[way] : kInAScene[way];
+        round.Tally(ending.name);
+        if (isStart)
+            TryAtTheStart(round, ending);
+        else
+            TryInScene(round, visits[place], ending);
     }
 }
