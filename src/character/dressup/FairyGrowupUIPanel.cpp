@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFairyCount = 4;
 constexpr auto kRevealSound = "2018";
+constexpr auto kRevealedText = "@5604";
 
 } // namespace
 
@@ -39,6 +40,7 @@ void FairyGrowupUIPanel::Reveal() {
     ZelkUtils::Instantiate("Effect/unlockall", ccIconGray_Image->GetNode());
     ccGrowUp_CustomButton->GetNode().SetActive(false);
     ccIconGray_Image->SetMaterial(nullptr);
+    ccQuestion_Text->SetText(GlobalDefinition::GetText(kRevealedText));
     ++sFairyRoleIndex;
 }
 
