@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,13 +38,18 @@ std::error_code WriteAndSync(const fs::path& file, std::string_view bytes) {
     return isOnDisk ? std::error_code() : LastError();
 }
 
-// Makes a rename last. The file is whole without it, and some file systems cannot sync a folder at all.
+// Makes a rename, or a folder that was made, last. The file is whole without it, and some file systems cannot sync a
+// folder at all.
 void SyncFolder(const fs::path& folder) {
     if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
         if (fsync(descriptor) != 0 && errno != EINVAL)
             Log::Warning("Cannot sync {}: {}", folder.string(), LastError().message());
         close(descriptor);
     }
+}
+
+fs::path FolderAbove(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
 }
 
 fs::path TemporaryOf(const fs::path& file) {
@@ -82,10 +88,21 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
     return !error;
 }
 
-std::error_code Files::TryWrite(const fs::path& file, std::string_view bytes) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+std::error_code Files::MakeFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
     std::error_code error;
-    fs::create_directories(folder, error);
+    for (fs::path level = folder; !level.empty() && !fs::exists(level, error); level = level.parent_path())
+        missing.push_back(level);
+    // The outermost first, so that each is synced in a folder that is there.
+    for (auto level = missing.rbegin(); level != missing.rend() && !error; ++level)
+        if (fs::create_directory(*level, error))
+            SyncFolder(FolderAbove(*level));
+    return error;
+}
+
+std::error_code Files::TryWrite(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = FolderAbove(file);
+    std::error_code error = MakeFolders(folder);
     if (!error)
         error = WriteAndSync(TemporaryOf(file), bytes);
     if (!error)

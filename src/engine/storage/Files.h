@@ -16,6 +16,9 @@ public:
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
     // Likewise, but the error is answered and not logged.
     static std::error_code TryWrite(const std::filesystem::path& file, std::string_view bytes);
+    // Makes the folder and any missing ones above it, and syncs each that it makes in the folder above. Otherwise a
+    // power cut could take a new folder away with the files in it, though each file was synced.
+    static std::error_code MakeFolders(const std::filesystem::path& folder);
     // Clears away the temporary file of a write that the program did not live to finish.
     static void RemoveUnfinishedWrite(const std::filesystem::path& file);
 

@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsDatabase.h"
 
+#include "engine/storage/Files.h"
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -152,8 +154,8 @@ void WriteOne(sqlite3* connection, const std::string& key, const SettingValues& 
 } // namespace
 
 SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+    // A failure is reported by the open.
+    Files::MakeFolders(file.parent_path());
 
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);

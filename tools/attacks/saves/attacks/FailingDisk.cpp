@@ -5,6 +5,7 @@
 #include "attacks/saves/GameProcess.h"
 #include "attacks/saves/History.h"
 #include "attacks/saves/Round.h"
+#include "engine/storage/TemporaryFolder.h"
 
 #include <cstring>
 
@@ -111,9 +112,31 @@ void Check(const Case& trial, const fs::path& folder, const std::string& log) {
         throw Failure("the failure was not logged");
 }
 
+// Her very first start, in a folder that is not there yet. Each folder that the first day's saves make must be on the
+// disk before the files in it are, or a power cut could take her first outfit and painting from settings that paid.
+void PlayAFirstStart(const fs::path& folder) {
+    FaultyDisk::Watch(folder, [](int) { return 0; });
+    Sitting::PlayFirstDay(folder);
+    std::string atRisk;
+    for (const fs::path& made : FaultyDisk::FoldersLeftAtRisk())
+        atRisk += " " + made.string();
+    if (!atRisk.empty())
+        throw Failure("not synced in the folder above before a file went into them:{}", atRisk);
+}
+
+void TryAFirstStart(Round& round) {
+    round.Tally("first starts");
+    round.Try("a first start", [] {
+        const TemporaryFolder place;
+        const fs::path folder = fs::canonical(place.Path()) / "data";
+        GameProcess([&] { PlayAFirstStart(folder); }).Finish();
+    });
+}
+
 } // namespace
 
 void AttackWithFailingDisk(Round& round) {
+    TryAFirstStart(round);
     const std::vector<History> histories = History::OfVisits(round);
     // Always in the same order, of which each seed takes the next stretch, so that a few rounds try every case.
     RandomStream order;
