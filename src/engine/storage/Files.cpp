@@ -72,13 +72,18 @@ void ReportKept(const fs::path& file, const fs::path& aside) {
 } // namespace
 
 std::optional<std::string> Files::Read(const fs::path& file) {
-    std::string bytes;
-    const std::error_code error = ReadInto(bytes, file);
-    if (!error)
-        return bytes;
-    if (error != std::errc::no_such_file_or_directory)
-        Log::Error("Cannot read {}: {}", file.string(), error.message());
+    Reading reading = TryRead(file);
+    if (!reading.error)
+        return std::move(reading.bytes);
+    if (reading.error != std::errc::no_such_file_or_directory)
+        Log::Error("Cannot read {}: {}", file.string(), reading.error.message());
     return std::nullopt;
+}
+
+Files::Reading Files::TryRead(const fs::path& file) {
+    Reading reading;
+    reading.error = ReadInto(reading.bytes, file);
+    return reading;
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {

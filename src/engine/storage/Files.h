@@ -12,6 +12,14 @@ public:
     // None when the file cannot be read. A missing file is no error.
     static std::optional<std::string> Read(const std::filesystem::path& file);
 
+    struct Reading {
+        std::string bytes;
+        // None when the bytes are whole. A missing file gives no_such_file_or_directory.
+        std::error_code error;
+    };
+    // Likewise, but the error is answered and not logged.
+    static Reading TryRead(const std::filesystem::path& file);
+
     // Makes missing folders. Whenever the program or the power stops, the file holds either the old bytes or the new.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
     // Likewise, but the error is answered and not logged.

@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFiles.h"
 
 #include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
@@ -18,6 +19,10 @@ struct Held {
 };
 
 std::map<fs::path, Held> sHeld;
+// Files that are there but could not be read, with what she has saved in their place since. They may be whole again
+// once the card or the permission is mended, so nothing is written over them while the game runs, and nothing goes
+// into the settings for the next start to write there.
+std::map<fs::path, std::optional<std::string>> sKeptAway;
 int sTogetherDepth = 0;
 // A file that keeps failing is left to the retry, and not tried at the end of every frame.
 bool sIsWriteDue = false;
@@ -40,6 +45,13 @@ void WriteHeld() {
     }
     if (hasWritten)
         Settings::Save();
+}
+
+// Said once, since the scene plays on from what can be read and may look again.
+void KeepAway(const fs::path& file, const std::error_code& error) {
+    if (sKeptAway.try_emplace(file).second)
+        Log::Warning("Cannot read {}: {}. It is left as it is, and nothing is saved over it", file.string(),
+                     error.message());
 }
 
 } // namespace
@@ -67,15 +79,24 @@ void SaveFiles::FinishUnwritten() {
 std::optional<std::string> SaveFiles::Read(const fs::path& file) {
     if (const auto held = sHeld.find(file); held != sHeld.end())
         return held->second.bytes;
+    if (const auto kept = sKeptAway.find(file); kept != sKeptAway.end() && kept->second)
+        return kept->second;
 
     Files::RemoveUnfinishedWrite(file);
-    std::optional<std::string> bytes = Files::Read(file);
-    if (std::error_code ignored; !bytes && fs::is_regular_file(file, ignored))
-        Files::SetAside(file);
-    return bytes;
+    Files::Reading reading = Files::TryRead(file);
+    // A file that can be read again, or is gone, is nobody's to keep.
+    if (!reading.error || reading.error == std::errc::no_such_file_or_directory)
+        sKeptAway.erase(file);
+    else
+        KeepAway(file, reading.error);
+    return reading.error ? std::nullopt : std::optional(std::move(reading.bytes));
 }
 
 bool SaveFiles::Write(const fs::path& file, std::string_view bytes) {
+    if (const auto kept = sKeptAway.find(file); kept != sKeptAway.end()) {
+        kept->second = std::string(bytes);
+        return false;
+    }
     Settings::AddUnwrittenFile(file, bytes);
     sHeld.insert_or_assign(file, Held{.bytes = std::string(bytes)});
     if (sTogetherDepth > 0) {
@@ -97,5 +118,6 @@ void SaveFiles::Close() {
     if (Settings::Save())
         WriteHeld();
     sHeld.clear();
+    sKeptAway.clear();
     sIsWriteDue = false;
 }

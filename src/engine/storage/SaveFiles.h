@@ -24,8 +24,8 @@ public:
     // anything is read.
     static void FinishUnwritten();
 
-    // The latest bytes, whether written or held. None for a file that is missing, and for one that cannot be read,
-    // which is set aside before a fresh save can take its place.
+    // The latest bytes, whether written or held. None for a file that is missing, and for one that cannot be read.
+    // Such a file is left as it is: until it can be read, what is saved in its place is held in memory only.
     static std::optional<std::string> Read(const std::filesystem::path& file);
     // Answers whether the bytes are on the disk already, which they are not until the end of a Together.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);

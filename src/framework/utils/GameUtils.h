@@ -20,7 +20,8 @@ public:
 
     // -- Files. A full path is the folder and the name joined with nothing between them. A save makes the folder, is
     // all or nothing, and answers whether it worked. A file that is missing loads as none; so does one that is damaged,
-    // which is set aside first. Records have the JSON library's to_json and from_json.
+    // which is set aside first, and one that cannot be read, which is left as it is and not saved over. Records have
+    // the JSON library's to_json and from_json.
 
     static bool SaveJson(const Json& jsonData, const std::string& path, const std::string& lastName);
     static std::optional<Json> LoadJson(const std::string& fullPath);

@@ -47,15 +47,6 @@ TEST_F(SaveFilesTest, ReadingClearsAwayWhatAKilledWriteLeft) {
     EXPECT_TRUE(fs::is_empty(App::DataFolder()));
 }
 
-TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAside) {
-    // A regular file whose first byte not even root can read.
-    fs::create_directories(App::DataFolder());
-    fs::create_symlink("/proc/self/mem", mFile);
-    EXPECT_EQ(SaveFiles::Read(mFile), std::nullopt);
-    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
-    EXPECT_TRUE(fs::is_symlink(mFile.string() + ".damaged"));
-}
-
 // With the settings kept beside the files, as in the game.
 class SavedTogetherTest : public SaveFilesTest {
 protected:
@@ -75,6 +66,7 @@ protected:
 
     const fs::path mDatabase = App::DataFolder() / "settings.db";
     int mKills = 0;
+    std::error_code mError;
 };
 
 TEST_F(SavedTogetherTest, CoinsAndTheFileThatTheyPayForReachTheDiskBothOrNeither) {
@@ -198,4 +190,29 @@ TEST_F(SavedTogetherTest, NoFileIsWrittenOutsideTheFolderOfTheSettings) {
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(planted.size()));
     Settings::Save();
     EXPECT_THAT(SettingsDatabase::Peek(mDatabase).files, testing::IsEmpty());
+}
+
+TEST_F(SavedTogetherTest, AFileThatCannotBeReadIsLeftWhereItIsAndNothingIsSavedOverIt) {
+    // A link to a file whose first byte not even root can read: an I/O error, as from a failing card.
+    fs::create_symlink("/proc/self/mem", mFile);
+    EXPECT_EQ(SaveFiles::Read(mFile), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+
+    // She plays on, and what she does lasts while the game runs.
+    {
+        const SaveFiles::Together oneFrame;
+        Settings::SetInt("Coin", 40);
+        SaveFiles::Write(mFile, "an egg");
+    }
+    RunSeconds(6);
+    EXPECT_EQ(SaveFiles::Read(mFile), "an egg");
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+
+    // Nor does the next start write over it.
+    SaveFiles::Close();
+    Settings::Open(mDatabase);
+    SaveFiles::FinishUnwritten();
+    EXPECT_EQ(fs::read_symlink(mFile, mError), "/proc/self/mem");
+    EXPECT_FALSE(fs::is_symlink(mFile.string() + ".damaged"));
+    EXPECT_FALSE(SettingsDatabase::Peek(mDatabase).files.contains(mFile.filename().string()));
 }

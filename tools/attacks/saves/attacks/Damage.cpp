@@ -24,9 +24,12 @@ struct Case {
     Harm harm = Harm::Empty;
 
     bool SpoilsValues() const { return harm == Harm::WrongTypes || harm == Harm::AbsurdNumbers; }
-    // An empty database is a sound one, and so is one with odd values. One that may not be read stays where it is.
+    // Only bytes that were read can be found wrong. A save that cannot be read may come back whole once the card or
+    // the permission is mended, so it stays where it is and nothing is written over it.
+    bool IsLeftInPlace() const { return harm == Harm::Unreadable; }
+    // An empty database is a sound one, and so is one with odd values.
     bool CallsForSettingAside() const {
-        return save != Saves::kSettings || (!SpoilsValues() && harm != Harm::Empty && harm != Harm::Unreadable);
+        return !IsLeftInPlace() && (save != Saves::kSettings || (!SpoilsValues() && harm != Harm::Empty));
     }
 };
 
@@ -80,6 +83,15 @@ void ExpectKeptAside(const Case& trial, const fs::path& folder, const std::strin
         throw Failure("{} is not what was found", *aside.begin());
 }
 
+// Nothing was written over it, and the settings hold nothing that the next start would write there.
+void ExpectLeftAlone(const Case& trial, const fs::path& folder, const std::string& bytes) {
+    if (Files::Read(folder / trial.save) != bytes)
+        throw Failure("{} has been written over", trial.save);
+    if (const Saves saves = Saves::In(folder);
+        saves.values.contains(trial.save) && saves.values.at(trial.save) != bytes)
+        throw Failure("the settings hold other bytes for {}", trial.save);
+}
+
 void Attack(const Case& trial, Round& round, const Saves& undamaged) {
     const fs::path folder = round.FreshFolder();
     const std::string bytes = Damaged(trial, folder / trial.save, round.Chance());
@@ -91,6 +103,8 @@ void Attack(const Case& trial, Round& round, const Saves& undamaged) {
     for (const std::string& name : FilesIn(folder))
         fs::permissions(folder / name, fs::perms::owner_read | fs::perms::owner_write);
     ExpectKeptAside(trial, folder, bytes);
+    if (trial.IsLeftInPlace())
+        ExpectLeftAlone(trial, folder, bytes);
     OthersThan(trial.save, Saves::In(folder)).Expect(OthersThan(trial.save, undamaged));
 }
 
