@@ -3,6 +3,7 @@
 #include "engine/core/errors/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,20 +16,73 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t kChunkSize = 1 << 16;
+
 using OpenFile = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code ReadInto(std::string& bytes, const fs::path& file) {
-    const OpenFile stream(std::fopen(file.c_str(), "rbe"));
-    if (!stream)
+class Descriptor {
+public:
+    explicit Descriptor(int id) : mId(id) {}
+    ~Descriptor() {
+        if (mId >= 0)
+            close(mId);
+    }
+    Descriptor(const Descriptor&) = delete;
+
+    int Id() const { return mId; }
+
+private:
+    int mId;
+};
+
+// For what stands in a file's place and is none, such as a pipe or a device.
+class NotAFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+std::error_code NotAFile() {
+    static const NotAFileCategory category;
+    return {1, category};
+}
+
+std::error_code KindOf(const struct stat& file, std::size_t limit) {
+    if (S_ISDIR(file.st_mode))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(file.st_mode))
+        return NotAFile();
+    if (static_cast<std::uintmax_t>(file.st_size) > limit)
+        return std::make_error_code(std::errc::file_too_large);
+    return {};
+}
+
+// Only a regular file, checked once it is open, and without waiting: a pipe in its place would wait for a writer for
+// ever, and a device such as /dev/zero would never end. The size is checked as the bytes come, too, since some files
+// tell none.
+std::error_code ReadInto(std::string& bytes, const fs::path& file, std::size_t limit) {
+    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (descriptor.Id() < 0 || fstat(descriptor.Id(), &status) != 0)
         return LastError();
-    std::array<char, BUFSIZ> chunk;
-    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), stream.get()))
-        bytes.append(chunk.data(), count);
-    return std::ferror(stream.get()) ? LastError() : std::error_code();
+    if (const std::error_code unfit = KindOf(status, limit))
+        return unfit;
+    std::array<char, kChunkSize> chunk;
+    for (;;) {
+        const ssize_t count = read(descriptor.Id(), chunk.data(), chunk.size());
+        if (count == 0)
+            return {};
+        if (count < 0 && errno != EINTR)
+            return LastError();
+        if (count > 0)
+            bytes.append(chunk.data(), count);
+        if (bytes.size() > limit)
+            return std::make_error_code(std::errc::file_too_large);
+    }
 }
 
 std::error_code WriteAndSync(const fs::path& file, std::string_view bytes) {
@@ -80,9 +134,9 @@ std::optional<std::string> Files::Read(const fs::path& file) {
     return std::nullopt;
 }
 
-Files::Reading Files::TryRead(const fs::path& file) {
+Files::Reading Files::TryRead(const fs::path& file, std::size_t limit) {
     Reading reading;
-    reading.error = ReadInto(reading.bytes, file);
+    reading.error = ReadInto(reading.bytes, file, limit);
     return reading;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,14 @@ public:
 
     struct Reading {
         std::string bytes;
-        // None when the bytes are whole. A missing file gives no_such_file_or_directory.
+        // None when the bytes are whole. A missing file gives no_such_file_or_directory, and one that holds more than
+        // the limit file_too_large.
         std::error_code error;
     };
-    // Likewise, but the error is answered and not logged.
-    static Reading TryRead(const std::filesystem::path& file);
+    // Likewise, but the error is answered and not logged. Whatever is not a regular file, such as a pipe or a
+    // device, is an error too; it is neither waited for nor read.
+    static Reading TryRead(const std::filesystem::path& file,
+                           std::size_t limit = std::numeric_limits<std::size_t>::max());
 
     // Makes missing folders. Whenever the program or the power stops, the file holds either the old bytes or the new.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);

@@ -83,10 +83,12 @@ std::optional<std::string> SaveFiles::Read(const fs::path& file) {
         return kept->second;
 
     Files::RemoveUnfinishedWrite(file);
-    Files::Reading reading = Files::TryRead(file);
+    Files::Reading reading = Files::TryRead(file, kLargestFile);
     // A file that can be read again, or is gone, is nobody's to keep.
     if (!reading.error || reading.error == std::errc::no_such_file_or_directory)
         sKeptAway.erase(file);
+    else if (reading.error == std::errc::file_too_large)
+        Files::SetAside(file);
     else
         KeepAway(file, reading.error);
     return reading.error ? std::nullopt : std::optional(std::move(reading.bytes));

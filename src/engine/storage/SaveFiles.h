@@ -11,6 +11,11 @@
 // its settings.
 class SaveFiles {
 public:
+    // Far above any real save, so that only what is none of ours is refused: a painting, the largest, is a PNG of
+    // 960 by 960 pixels, under 4 MB even when nothing in it compresses, and a record is a few kilobytes. A file that
+    // is larger counts as damage, and reading it would only fill the memory.
+    static constexpr std::size_t kLargestFile = 32 << 20;
+
     // While one lives, saves of files and settings wait for its end, and are then made as one. So coins that are
     // paid and the file of what they bought are on the disk both or neither. The engine holds one over each frame.
     class Together {

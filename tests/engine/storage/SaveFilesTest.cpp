@@ -7,6 +7,8 @@
 #include "engine/storage/SettingsDatabase.h"
 #include "support/EngineTest.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -45,6 +47,37 @@ TEST_F(SaveFilesTest, ReadingClearsAwayWhatAKilledWriteLeft) {
     Files::Write(mFile.string() + ".tmp", "half a sa");
     EXPECT_EQ(SaveFiles::Read(mFile), std::nullopt);
     EXPECT_TRUE(fs::is_empty(App::DataFolder()));
+}
+
+TEST_F(SaveFilesTest, OnlyARegularFileNoLargerThanAnySaveIsRead) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> noFiles{
+        // A stand-in for /dev/zero, which would fill the memory before the read ended.
+        {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        // Last, since it would wait for a writer for ever.
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+    };
+    fs::create_directories(App::DataFolder());
+    // Sound JSON, but more than a save ever is.
+    const fs::path huge = App::DataFolder() / "huge.txt";
+    Files::Write(huge, "{}" + std::string(SaveFiles::kLargestFile, ' '));
+    EXPECT_EQ(SaveFiles::Read(huge), std::nullopt);
+    std::error_code missing;
+    EXPECT_EQ(fs::file_size(huge.string() + ".damaged", missing), SaveFiles::kLargestFile + 2);
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+
+    for (const auto& [kind, make] : noFiles) {
+        const fs::path file = App::DataFolder() / kind;
+        make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        EXPECT_EQ(SaveFiles::Read(file), std::nullopt) << kind;
+        EXPECT_THAT(TakeWarnings(), testing::SizeIs(1)) << kind;
+        // Nothing is written over what might be the player's, though it is not what a save should be.
+        SaveFiles::Write(file, "{}");
+        RunSeconds(6);
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << kind;
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged")) << kind;
+    }
 }
 
 // With the settings kept beside the files, as in the game.
