@@ -249,3 +249,30 @@ TEST_F(SavedTogetherTest, AFileThatCannotBeReadIsLeftWhereItIsAndNothingIsSavedO
     EXPECT_FALSE(fs::is_symlink(mFile.string() + ".damaged"));
     EXPECT_FALSE(SettingsDatabase::Peek(mDatabase).files.contains(mFile.filename().string()));
 }
+
+TEST_F(SavedTogetherTest, ADataFolderThatGoesAwayIsSavedAnewAndWholeAtTheNextSave) {
+    const fs::path garden = App::DataFolder() / "Flower.txt";
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"moved", [this] { fs::rename(App::DataFolder(), fs::path(TempFolder()) / "moved"); }},
+        {"deleted", [] { fs::remove_all(App::DataFolder()); }},
+    };
+    for (const auto& [way, takeAway] : ways) {
+        Settings::SetInt("Coin", 100);
+        Settings::SetInt("Dress", 3);
+        SaveFiles::Write(garden, "a garden");
+        SaveFiles::Write(mFile, "no egg");
+        takeAway();
+        Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
+            Settings::SetInt("Coin", 40);
+            Settings::Save();
+            SaveFiles::Write(mFile, "an egg");
+        };
+        RunFrames(1);
+
+        ASSERT_TRUE(fs::exists(mDatabase)) << way;
+        EXPECT_EQ(AfterAKill(), kEgg) << way;
+        EXPECT_EQ(SettingsDatabase::Peek(mDatabase).values.at("Dress"), SettingValue(3)) << way;
+        EXPECT_EQ(Files::Read(garden), "a garden") << way;
+        EXPECT_THAT(TakeWarnings(), testing::SizeIs(1)) << way;
+    }
+}

@@ -1,4 +1,4 @@
-// A visit while the disk fails, is full or may not be written to.
+// A visit while the disk fails, is full or may not be written to, or while the data folder is taken away.
 
 #include "attacks/saves/Attacks.h"
 
@@ -13,20 +13,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Trouble { OneStep, FullUntilSheLeaves, FullForGood, ReadOnlyUntilSheLeaves, ReadOnlyForGood };
-constexpr const char* kTroubleNames[] = {"one step fails", "full until she leaves", "full for good",
-                                         "read-only until she leaves", "read-only for good"};
+enum class Trouble {
+    OneStep,
+    FullUntilSheLeaves,
+    FullForGood,
+    ReadOnlyUntilSheLeaves,
+    ReadOnlyForGood,
+    FolderMoved,
+    FolderDeleted
+};
+constexpr const char* kTroubleNames[] = {
+    "one step fails",     "full until she leaves", "full for good",     "read-only until she leaves",
+    "read-only for good", "the folder moved away", "the folder deleted"};
 
 struct Case {
     const History* history = nullptr;
     Trouble trouble = Trouble::OneStep;
     int firstStep = 0;
 
-    bool IsReadOnly() const { return trouble >= Trouble::ReadOnlyUntilSheLeaves; }
+    bool IsReadOnly() const {
+        return trouble == Trouble::ReadOnlyUntilSheLeaves || trouble == Trouble::ReadOnlyForGood;
+    }
     bool IsForGood() const { return trouble == Trouble::FullForGood || trouble == Trouble::ReadOnlyForGood; }
+    // The disk itself stays sound: the folder goes at that step, as when someone deletes or moves it while she plays.
+    bool TakesTheFolder() const { return trouble == Trouble::FolderMoved || trouble == Trouble::FolderDeleted; }
 };
 
 constexpr const char* kStruck = "The disk refuses.";
+constexpr const char* kTaken = "The folder is taken away.";
+constexpr const char* kStops = "She stops:";
 constexpr const char* kSettingsSyncFailed = "error: Cannot save the settings: disk I/O error";
 
 std::vector<Case> CasesOf(const std::vector<History>& histories) {
@@ -37,7 +52,8 @@ std::vector<Case> CasesOf(const std::vector<History>& histories) {
         for (int step = 0; step < history.StepCount(); ++step) {
             cases.push_back({&history, Trouble::FullForGood, step});
             if (step < history.stepsOfPlay)
-                for (const Trouble trouble : {Trouble::OneStep, Trouble::FullUntilSheLeaves})
+                for (const Trouble trouble :
+                     {Trouble::OneStep, Trouble::FullUntilSheLeaves, Trouble::FolderMoved, Trouble::FolderDeleted})
                     cases.push_back({&history, trouble, step});
         }
     }
@@ -51,11 +67,39 @@ void SetWritable(const fs::path& folder, bool isWritable) {
         fs::permissions(entry, fs::perms::owner_write, change);
 }
 
-// A disk that comes back must be written to without her quitting, so such a visit ends in a crash.
+fs::path PlaceAwayFrom(const fs::path& folder) {
+    return folder.parent_path() / "away";
+}
+
+void TakeAway(const Case& trial, const fs::path& folder) {
+    Log::Info("{}", kTaken);
+    if (trial.trouble == Trouble::FolderMoved)
+        fs::rename(folder, PlaceAwayFrom(folder));
+    else
+        fs::remove_all(folder);
+}
+
+// What she finds may differ once the folder has gone, since what the game had not read went with it. Where her script
+// no longer fits, she quits.
+void PlayAsFarAsItGoes(Sitting& sitting, const Script& script) {
+    try {
+        sitting.Play(script);
+    } catch (const Failure& unfit) {
+        Log::Info("{} {}", kStops, unfit.what());
+    }
+}
+
+// A disk that comes back must be written to without her quitting, so such a visit ends in a crash. One that lost its
+// folder plays on as far as it goes, and she quits.
 void PlayThrough(const Case& trial, const fs::path& folder) {
     bool isOver = trial.IsReadOnly();
     FaultyDisk::ObeyPermissions();
     FaultyDisk::Watch(folder, [&](int step) {
+        if (trial.TakesTheFolder()) {
+            if (step == trial.firstStep)
+                TakeAway(trial, folder);
+            return 0;
+        }
         if (trial.trouble == Trouble::OneStep ? step != trial.firstStep : step < trial.firstStep || isOver)
             return 0;
         Log::Info("{}", kStruck);
@@ -65,6 +109,12 @@ void PlayThrough(const Case& trial, const fs::path& folder) {
 
     const Visit& visit = *trial.history->visit;
     Sitting sitting(folder, visit.scene, {"Cannot write", "Cannot save the settings", "Cannot open"});
+    if (trial.TakesTheFolder()) {
+        PlayAsFarAsItGoes(sitting, visit.stay);
+        PlayAsFarAsItGoes(sitting, visit.leaving);
+        sitting.Linger();
+        return sitting.Quit();
+    }
     sitting.Play(visit.stay);
     if (!trial.IsForGood()) {
         isOver = true;
@@ -96,7 +146,37 @@ void ExpectSavesOf(const History& history, int step, const fs::path& folder, con
         found.Expect(expected);
 }
 
+// Where she could play to the end, the settings there are those of the undisturbed visit, and so is each file.
+void ExpectAsUndisturbed(const Case& trial, const Saves& found) {
+    Saves expected;
+    for (const auto& [name, value] : trial.history->saves.back().values)
+        if (name.starts_with(Saves::kSettings) || found.values.contains(name))
+            expected.values.emplace(name, value);
+    found.Expect(expected);
+}
+
+// Else they hold at least every setting that the folder held when it went.
+void ExpectEverySetting(const Case& trial, const Saves& found) {
+    for (const auto& [name, value] : trial.history->saves.at(trial.firstStep).values)
+        if (name.starts_with(Saves::kSettings) && !found.values.contains(name))
+            throw Failure("the new folder lacks {}", name);
+}
+
+// What is saved once the folder has gone makes a new one in its place, with all her settings, so that a file there
+// never comes without the coins that paid for it. A file that the game had not read is lost with the folder.
+void CheckFolderAnew(const Case& trial, const fs::path& folder, const std::string& log) {
+    if (!fs::exists(folder))
+        return;
+    const Saves found = Saves::In(folder);
+    if (log.find(kStops) == std::string::npos)
+        ExpectAsUndisturbed(trial, found);
+    else
+        ExpectEverySetting(trial, found);
+}
+
 void Check(const Case& trial, const fs::path& folder, const std::string& log) {
+    if (trial.TakesTheFolder())
+        return CheckFolderAnew(trial, folder, log);
     const History& history = *trial.history;
     if (trial.IsForGood())
         ExpectSavesOf(history, trial.firstStep, folder, log);
@@ -152,10 +232,12 @@ void AttackWithFailingDisk(Round& round) {
         round.Tally(trouble);
         round.Try(fmt::format("{}, {}, step {}", trial.history->visit->scene, trouble, trial.firstStep), [&] {
             const fs::path folder = round.FreshFolder();
+            fs::remove_all(PlaceAwayFrom(folder));
             GameProcess game([&] { PlayThrough(trial, folder); });
             const bool hasPlayed = Guarded([&] { game.Finish(); });
             // Whatever came of it, or the folder could not be cleared away.
-            SetWritable(folder, true);
+            if (fs::exists(folder))
+                SetWritable(folder, true);
             if (!hasPlayed)
                 throw Failure("the game did not go on");
             Check(trial, folder, game.Log());
