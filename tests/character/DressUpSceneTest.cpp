@@ -74,8 +74,8 @@ TEST_F(DressUpSceneTest, AQuickDoubleTapPutsAPieceOnOnce) {
     EXPECT_EQ(StateOf("dress_sundress"), Selected);
 }
 
-// The advert is still running when she buys another piece.
-TEST_F(DressUpSceneTest, AnAdvertThatAnswersAfterAnotherUnlockOpensItsOwnPiece) {
+// The advert is still running when she buys another piece: the watched one becomes hers, what she chose since stays on.
+TEST_F(DressUpSceneTest, AnAdvertThatAnswersAfterAnotherUnlockLeavesWhatSheChoseSinceOn) {
     const auto hat = [] { return Find("CharacterUi")->Get<CharacterUi>()->dressUpTemplateMap().at("Hat")->key; };
     GlobalDefinition::SetCoin(1000);
     Enter();
@@ -88,8 +88,9 @@ TEST_F(DressUpSceneTest, AnAdvertThatAnswersAfterAnotherUnlockOpensItsOwnPiece) 
 
     mApp->FinishAdvert();
     RunSeconds(0.5);
-    EXPECT_EQ(StateOf("hat_tiara"), Selected);
-    EXPECT_EQ(hat(), "hat_tiara");
+    EXPECT_EQ(StateOf("hat_tiara"), Normal);
+    EXPECT_EQ(StateOf("hat_spray"), Selected);
+    EXPECT_EQ(hat(), "hat_spray");
     const std::vector<AnalyticsEvent> unlocks = mApp->EventsNamed("gt_unlock_item");
     ASSERT_EQ(unlocks.size(), 2u);
     EXPECT_EQ(unlocks[1]["item_id"], "hat_tiara");

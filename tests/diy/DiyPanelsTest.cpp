@@ -61,6 +61,24 @@ TEST_F(DiyPanelsTest, ACrayonComesIntoHerHandOnlyOnceItIsUnlocked) {
     EXPECT_EQ(StateOf("crayon_sea"), DiyScrollItemState::Normal);
 }
 
+// The advert is still running when she buys another crayon: the watched one becomes hers, the bought one stays in
+// her hand, and each unlock is reported once.
+TEST_F(DiyPanelsTest, AnAdvertThatAnswersAfterAnotherUnlockLeavesTheLaterChoiceInHerHand) {
+    StartPainting();
+    mApp->adverts = TestApplication::Adverts::Late;
+    Tap("crayon_twilight");
+    Tap("crayon_sea");
+    RunSeconds(2);
+    ASSERT_EQ(StateOf("crayon_sea"), DiyScrollItemState::Selected);
+
+    mApp->FinishAdvert();
+    RunSeconds(0.5);
+    EXPECT_EQ(StateOf("crayon_twilight"), DiyScrollItemState::Normal);
+    EXPECT_EQ(StateOf("crayon_sea"), DiyScrollItemState::Selected);
+    EXPECT_EQ(UnlocksTrackedOf("crayon_twilight"), 1);
+    EXPECT_EQ(UnlocksTrackedOf("crayon_sea"), 1);
+}
+
 TEST_F(DiyPanelsTest, ADamagedPictureCannotBeWornAndIsPaintedAnew) {
     ASSERT_TRUE(Files::Write(SavedFile(), "no picture"));
     Tap("template_ball");

@@ -1,6 +1,9 @@
 #include "garden/GardenTest.h"
 
+#include "framework/panels/UIPanel.h"
 #include "garden/panels/FlowerScrollItem.h"
+
+using namespace GameFramework;
 
 namespace {
 
@@ -49,6 +52,23 @@ TEST_F(DecorationsTest, AnUnknownStoredChoiceIsLeftAlone) {
     EXPECT_EQ(PictureOf("Stand"), "garden_stand_wood");
     Tap("Return");
     EXPECT_EQ(Settings::GetString("FlowerDecoration_FlowerStand"), "lost");
+}
+
+// The garden's pickers show a tile's state as soon as it is tapped, which must not open it to a second tap at once.
+TEST_F(DecorationsTest, AQuickDoubleTapOnAPickerTileIsOneClick) {
+    const std::pair<const char*, const char*> cases[] = {{"Decoration", "garden_bg_window"}, {"PotEvent", "seed004"}};
+    Visit();
+    mApp->adverts = TestApplication::Adverts::Late;
+    for (const auto& [opener, tileName] : cases) {
+        Tap(opener == std::string("PotEvent") ? Pot(0).GetNode().Find(opener) : Await(opener));
+        int clicks = 0;
+        Find(tileName)->Get<ScrollItemBase>()->OnClick += [&clicks](ScrollItemBase&) { ++clicks; };
+        mFinger.Tap(Find(tileName));
+        mFinger.Tap(Find(tileName));
+        RunSeconds(1);
+        EXPECT_EQ(clicks, 1) << tileName;
+        Tap(Find(tileName)->GetAbove<UIPanel>()->GetNode().Find("Close"));
+    }
 }
 
 TEST_F(DecorationsTest, PotsTakeNoTapsWhileThePickerIsOpen) {

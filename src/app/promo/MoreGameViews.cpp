@@ -10,6 +10,10 @@ namespace {
 
 // From the film's upper right corner to the middle of the close button.
 constexpr Vec2 kCloseInset(40);
+// How long after the delay the close button still waits for a film that is on its way. A promoted film is short and
+// fetched whole, so on a working connection its first frame comes within seconds; after ten she is looking at an empty
+// frame, and a child who cannot leave it has nothing else to do but close the game.
+constexpr float kFilmPatienceSeconds = 10;
 
 // Of too many words the first are kept. Each try is a whole layout, so the steps are coarse.
 void SetShortened(Text& label, const std::string& text) {
@@ -85,10 +89,14 @@ void MoreGameViewSplash::Display(MoreGameGroup& group, Callback closeCallback) {
     Display(group);
 }
 
-// The button comes once the delay is over and the film has its first frame, and it sits in the film's corner.
+// The button comes once the delay is over and the film has its first frame, and it sits in the film's corner. A film
+// that has failed, or is too long in coming, does not keep her: the button then sits in the corner of the empty frame.
 void MoreGameViewSplash::Tick() {
     mRemainingShowCloseTime -= Time::RealDelta();
-    if (mRemainingShowCloseTime >= 0 || !mVideoPlayer->GetTexture())
+    if (mRemainingShowCloseTime >= 0)
+        return;
+    const bool isFilmLost = !mVideoPlayer->IsPlaying() || mRemainingShowCloseTime < -kFilmPatienceSeconds;
+    if (!mVideoPlayer->GetTexture() && !isFilmLost)
         return;
     const Vec2 area = mVideoPlayer->GetNode().Size();
     Node& button = mCloseBtn->GetNode();

@@ -55,7 +55,7 @@ public:
 };
 
 // Fills the screen, whatever the scene, until the player closes it. She can once the ad set's delay is over and the
-// film has shown its first frame.
+// film has shown its first frame, or has failed, or has kept her waiting too long.
 class MoreGameViewSplash : public MoreGameViewGenericity<MoreGameViewSplash> {
 public:
     static inline Callback onClosed;

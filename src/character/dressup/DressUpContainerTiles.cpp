@@ -19,7 +19,8 @@ void DressUpContainer::OnDressUpScrollItemClick(ScrollItemBase& clicked) {
     const Row<DressUpTemplate> piece = tile.Piece();
     if (tile.RefreshItemLockState() != ItemManager::ItemLockState::Normal) {
         mUnlocker.Unlock(piece->ItemTemplate, tile.GetNode(), GetNode().Get<CanvasGroup>(),
-                         {&tile, [this, &tile] { OnDressUpScrollItemClick(tile); }});
+                         {&tile, [this, &tile] { OnDressUpScrollItemClick(tile); }},
+                         {&tile, [this, &tile] { RefreshLock(tile); }});
         return;
     }
 

@@ -7,6 +7,7 @@
 #include "data/analytics/SceneVisit.h"
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/navigation/GameScenes.h"
+#include "data/storage/Stored.h"
 #include "data/tables/DiyTables.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
@@ -121,7 +122,7 @@ void DressUpScene::OfferShop() {
     const bool isDue = Settings::GetInt(kEnterCountKey) == 1;
     if (isDue)
         UIPanelManager::Instance().ShowUIPanel("ShopUIPanel", {kShopByOffer});
-    Settings::SetInt(kEnterCountKey, isDue ? 0 : 1);
+    StoreInt(kEnterCountKey, isDue ? 0 : 1);
 }
 
 void DressUpScene::OnStartDressUp() {

@@ -1,6 +1,7 @@
 #include "data/guide/GuideSystem.h"
 
 #include "data/guide/GuideLayer.h"
+#include "data/storage/Stored.h"
 #include "engine/core/Strings.h"
 #include "engine/core/errors/Log.h"
 #include "engine/storage/Settings.h"
@@ -28,7 +29,7 @@ bool GuideSystem::IsGuideEnable() const {
 }
 
 void GuideSystem::SetGuideEnable(bool enable) {
-    Settings::SetInt(kEnabledKey, enable);
+    StoreInt(kEnabledKey, enable);
 }
 
 bool GuideSystem::IsGuideStepEnable(std::string_view guideId) const {
@@ -70,9 +71,10 @@ void GuideSystem::EndGuideStep(std::string_view guideId) {
         CheckGuideStep(step->NextGuideId);
 }
 
+// Saved at once: a game killed after a step would otherwise show her the same lesson again.
 void GuideSystem::SaveStepsData() {
     for (const auto& [guideId, count] : std::exchange(guideStepMap, {}))
-        Settings::SetInt(RunCountKey(guideId), count);
+        StoreInt(RunCountKey(guideId), count);
 }
 
 void GuideSystem::MakeLayer() {

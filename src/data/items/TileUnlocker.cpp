@@ -19,13 +19,15 @@ constexpr float kFlightSeconds = 1.2f;
 TileUnlocker::TileUnlocker(UIPanel& panel, std::string source, Celebration celebration)
     : mPanel(panel), mSource(std::move(source)), mCelebration(celebration) {}
 
-void TileUnlocker::Unlock(Row<ItemTemplate> item, Node& tile, Ref<CanvasGroup> input, Callback onUnlocked) {
+void TileUnlocker::Unlock(Row<ItemTemplate> item, Node& tile, Ref<CanvasGroup> input, Callback onUnlocked,
+                          Callback onOwned) {
     // A panel may have tiles outside the group that is blocked. The one that was paid for is not kept waiting.
     if (mFlightTimer)
         FinishSale();
     std::erase_if(mAdverts, [&](const Request& waiting) { return waiting.item == item; });
 
-    Request request{item, tile, input, std::move(onUnlocked)};
+    mLatest = item;
+    Request request{item, tile, input, std::move(onUnlocked), std::move(onOwned)};
     if (ItemManager::GetItemLockState(item) == ItemLockState::Ads)
         mAdverts.push_back(std::move(request));
     else
@@ -44,7 +46,16 @@ void TileUnlocker::Cancel() {
     Timer::Instance().Del(std::exchange(mFlightTimer, 0));
     mSale = {};
     mAdverts.clear();
+    mLatest = nullptr;
     ListenWhileWaiting();
+}
+
+bool TileUnlocker::Awaits(const Rows<ItemTemplate>& items) const {
+    const auto isAwaited = [&](const Row<ItemTemplate>& item) {
+        return (item == mSale.item && item && !mFlightTimer) ||
+               std::ranges::any_of(mAdverts, [&](const Request& request) { return request.item == item; });
+    };
+    return std::ranges::any_of(items, isAwaited);
 }
 
 void TileUnlocker::ListenWhileWaiting() {
@@ -94,5 +105,8 @@ void TileUnlocker::Finish(const Request& request) {
         return;
     if (mCelebration == Celebration::Sparkles)
         CelebrateUnlock(*request.tile);
+    if (request.item != mLatest)
+        return request.onOwned();
+    mLatest = nullptr;
     request.onUnlocked();
 }

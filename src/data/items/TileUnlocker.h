@@ -17,7 +17,8 @@ class UIPanel;
 //
 //     if (tile.RefreshItemLockState() != ItemManager::ItemLockState::Normal)
 //         return mUnlocker.Unlock(tile.itemTemplate, tile.GetNode(), ccframe_CanvasGroup.Get(),
-//                                 {&tile, [this, &tile] { OnTileClick(tile); }});
+//                                 {&tile, [this, &tile] { OnTileClick(tile); }},
+//                                 {&tile, [&tile] { tile.RefreshItemLockState(); }});
 //
 //     void PreHide() override { mUnlocker.Cancel(); }
 class TileUnlocker : public Object {
@@ -28,10 +29,13 @@ public:
     // The source is the word under which the analytics hear of the coins spent.
     TileUnlocker(GameFramework::UIPanel& panel, std::string source, Celebration celebration = Celebration::Sparkles);
 
-    // Calls back as soon as the last advert has been watched, or once the coins have flown to the tile; the input
-    // group takes no touches while they fly. An advert answers for its own tile, whatever was tapped meanwhile. There
-    // is no call if the panel is hidden or the tile gone by then.
-    void Unlock(Row<ItemTemplate> item, Node& tile, Ref<CanvasGroup> input, Callback onUnlocked);
+    // Calls onUnlocked as soon as the last advert has been watched, or once the coins have flown to the tile; the
+    // input group takes no touches while they fly. An advert answers for its own tile, whatever was tapped meanwhile;
+    // but when another tile was asked for since, the answer only calls onOwned, so that the piece becomes hers without
+    // taking the place of what she chose after it. There is no call if the panel is hidden or the tile gone by then.
+    void Unlock(Row<ItemTemplate> item, Node& tile, Ref<CanvasGroup> input, Callback onUnlocked, Callback onOwned);
+    // Whether the unlock of one of these items is this unlocker's to report.
+    bool Awaits(const Rows<ItemTemplate>& items) const;
     // Forgets the tiles. What was paid for or watched for is unlocked all the same.
     void Cancel();
 
@@ -41,6 +45,7 @@ private:
         Ref<Node> tile;
         Ref<CanvasGroup> input;
         Callback onUnlocked;
+        Callback onOwned;
     };
 
     void OnUnlockItems(const Rows<ItemTemplate>& items, ItemManager::ItemLockState state);
@@ -56,5 +61,7 @@ private:
     std::vector<Request> mAdverts;
     // The tile that is being sold, and then while its coins fly.
     Request mSale;
+    // The item last asked for: only its tile is chosen when it unlocks.
+    Row<ItemTemplate> mLatest;
     GameFramework::TimerId mFlightTimer = 0;
 };

@@ -79,7 +79,8 @@ void ChooseDiyTemplateDialog::OnDiyTemplateClick(ScrollItemBase& clicked) {
     const auto tile = Ref(&clicked).As<DiyScrollItem>();
     if (tile->RefreshItemLockState() != ItemManager::ItemLockState::Normal)
         return mUnlocker.Unlock(tile->itemTemplate, tile->GetNode(), ccframe_CanvasGroup,
-                                {this, [this, tile] { OnDiyTemplateClick(*tile); }});
+                                {this, [this, tile] { OnDiyTemplateClick(*tile); }},
+                                {this, [tile] { tile->RefreshItemLockState(); }});
 
     if (mSelectedScrollItem)
         mSelectedScrollItem->SetState(DiyScrollItemState::Normal);

@@ -176,7 +176,8 @@ void DiyUIPanel::Choose(Ref<DiyScrollItem> tile, const Palette& palette, Callbac
     }
     mLastUnlockDiyScrollItem = tile;
     mUnlocker.Unlock(tile->itemTemplate, tile->GetNode(), palette.container,
-                     {this, [this, tile, palette, onChosen] { Choose(tile, palette, onChosen); }});
+                     {this, [this, tile, palette, onChosen] { Choose(tile, palette, onChosen); }},
+                     {this, [tile] { tile->RefreshItemLockState(); }});
 }
 
 void DiyUIPanel::Select(Ref<DiyScrollItem> tile) {
@@ -192,10 +193,10 @@ void DiyUIPanel::OnEraserClick() {
     onEraserClick();
 }
 
-// The analytics hear from this panel of every unlock, the chooser's too. Its own are reported by the unlocker.
+// The analytics hear from this panel of every unlock, the chooser's too. Those of its own tiles, also of one tapped
+// before the last, are reported by the unlocker. This listener is added when the panel is shown, before the unlocker
+// starts listening, so the unlocker has not yet let go of the item when it is asked.
 void DiyUIPanel::OnUnlockDiyScrollItem(const Rows<ItemTemplate>& items, ItemManager::ItemLockState state) {
-    const bool isOwn =
-        mLastUnlockDiyScrollItem && std::ranges::count(items, mLastUnlockDiyScrollItem->itemTemplate) > 0;
-    if (!isOwn && !items.empty())
+    if (!mUnlocker.Awaits(items) && !items.empty())
         ItemManager::TrackUnlockItem(items.front(), state);
 }

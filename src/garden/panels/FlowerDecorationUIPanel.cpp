@@ -105,7 +105,8 @@ void FlowerDecorationUIPanel::OnFlowerDecorationClick(ScrollItemBase& item) {
     auto& tile = dynamic_cast<FlowerScrollItem&>(item);
     if (tile.RefreshItemLockState() == ItemManager::ItemLockState::Normal)
         return Choose(tile);
-    mUnlocker.Unlock(tile.itemTemplate, tile.GetNode(), ccframe_CanvasGroup, {&tile, [this, &tile] { Choose(tile); }});
+    mUnlocker.Unlock(tile.itemTemplate, tile.GetNode(), ccframe_CanvasGroup, {&tile, [this, &tile] { Choose(tile); }},
+                     {&tile, [&tile] { tile.RefreshItemLockState(); }});
 }
 
 void FlowerDecorationUIPanel::Choose(FlowerScrollItem& tile) {

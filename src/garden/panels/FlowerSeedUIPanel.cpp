@@ -35,7 +35,8 @@ void FlowerSeedUIPanel::OnFlowerSeedClick(ScrollItemBase& item) {
     if (tile.RefreshItemLockState() == ItemManager::ItemLockState::Normal)
         return OnUseFlowerSeedClick(tile);
     mUnlocker.Unlock(tile.itemTemplate, tile.GetNode(), ccframe_CanvasGroup,
-                     {&tile, [this, &tile] { OnUseFlowerSeedClick(tile); }});
+                     {&tile, [this, &tile] { OnUseFlowerSeedClick(tile); }},
+                     {&tile, [&tile] { tile.RefreshItemLockState(); }});
 }
 
 void FlowerSeedUIPanel::OnUseFlowerSeedClick(FlowerScrollItem& tile) {

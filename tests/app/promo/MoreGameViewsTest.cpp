@@ -131,15 +131,29 @@ TEST_F(MoreGameViewsTest, TheSplashOutlivesTheSceneAndIsClosedFromTheFilmsCorner
     EXPECT_THAT(mOpenedPages, SizeIs(1));
 }
 
-// The delay alone does not bring the button: it waits for the film's first frame, which a broken film never has.
-TEST_F(MoreGameViewsTest, TheSplashCanBeClosedOnlyOnceItsFilmHasAFrame) {
+// A splash that could never be closed would keep her from the game for good, whatever the scene.
+TEST_F(MoreGameViewsTest, ABrokenFilmLetsTheSplashBeClosedOnceTheDelayIsOver) {
     mServer.Answer("/clip", {"This is no film."});
     ShowSplash();
     const Ref<VideoPlayer> film = Find("VideoPlayer")->Get<VideoPlayer>();
     Await([film] { return !film->IsPlaying(); });
-    RunSeconds(10);
+    RunSeconds(6);
     Photograph("splash-without-film");
+    ASSERT_TRUE(Find("Close"));
+    EXPECT_THAT(Find("Close")->AnchoredPosition(), IsNear(Vec2(-40)));
+    mFinger.Tap(Find("Close"));
+    EXPECT_EQ(mTimesClosed, 1);
+}
+
+// The delay alone does not bring the button while the film is on its way, but she is not kept waiting for ever.
+TEST_F(MoreGameViewsTest, AFilmThatIsOnItsWayIsAwaitedForAWhileAfterTheDelay) {
+    mServer.Answer("/clip", {"", 200, LoopbackServer::Delivery::Stalled});
+    ShowSplash();
+    RunSeconds(5 + 9);
+    ASSERT_TRUE(Find("VideoPlayer")->Get<VideoPlayer>()->IsPlaying());
     EXPECT_FALSE(Find("Close"));
+    RunSeconds(2);
+    EXPECT_TRUE(Find("Close"));
 }
 
 TEST_F(MoreGameViewsTest, NoDelayHoldsThePlayerForMoreThanAMinute) {

@@ -133,6 +133,15 @@ TEST_F(GuideSystemTest, AChainOfEveryKindOfStepIsStoredByItsSavingStep) {
         EXPECT_EQ(Runs(key), 1) << key;
 }
 
+TEST_F(GuideSystemTest, AKillKeepsTheStepsThatWereStoredAndTheTutorialSwitchedOff) {
+    Begin({{}});
+    mGuide.EndGuideStep("Step");
+    mGuide.SetGuideEnable(false);
+    LoseWhatIsUnsaved();
+    EXPECT_EQ(Runs("Step"), 1);
+    EXPECT_FALSE(mGuide.IsGuideEnable());
+}
+
 TEST_F(GuideSystemTest, StepsAreOfferedAsOftenAsTheirRowsSay) {
     Begin({{.times = 2}, {.key = "Never", .times = 0}});
     EXPECT_FALSE(mGuide.CheckGuideStep("Never"));

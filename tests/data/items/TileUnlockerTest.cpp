@@ -14,10 +14,12 @@ namespace {
 
 class Shelf : public UIPanel {
 public:
-    static inline std::vector<std::string> chosen;
+    static inline std::vector<std::string> chosen, owned;
 
     void Tap(const char* key) {
-        mUnlocker.Unlock(ItemTemplate::Tem(key), *ccTile, ccframe_CanvasGroup, [key] { chosen.push_back(key); });
+        mUnlocker.Unlock(
+            ItemTemplate::Tem(key), *ccTile, ccframe_CanvasGroup, [key] { chosen.push_back(key); },
+            [key] { owned.push_back(key); });
     }
     bool TakesInput() const { return ccframe_CanvasGroup->BlocksRaycasts(); }
     void PreHide() override { mUnlocker.Cancel(); }
@@ -36,6 +38,7 @@ protected:
         AddBareScene("Glade");
         BehaviourTypes::Register<Shelf>("Shelf");
         Shelf::chosen.clear();
+        Shelf::owned.clear();
     }
 
     Ref<Shelf> Open(const std::string& name = "Shelf", std::string_view attributes = "") {

@@ -32,7 +32,14 @@ protected:
         PutSheet("f/Tables/Strings.tsv", fmt::format("key|{}\n{}", fmt::join(Content::kLanguages, "|"), rows));
     }
 
+    // A test fills only the tables that it is about; that the others have no rows is left out.
     std::vector<std::string> RunCheck() {
+        std::vector<std::string> lines = RunWholeCheck();
+        std::erase_if(lines, [](const std::string& line) { return line.find("has no rows") != std::string::npos; });
+        return lines;
+    }
+
+    std::vector<std::string> RunWholeCheck() {
         std::string headers;
         for (const auto& [table, header] : mHeaders)
             headers += table + "|" + header + "\n";
@@ -122,6 +129,16 @@ TEST_F(CheckTest, AHubBuildingLeadsSomewhereOrGivesATip) {
     PutRows("SkipToTemplate", "nest|GotoScene||Nest|");
     PutRows("MainSceneBuildingTemplate", "door|nest|\nshed||@1001\nwell||");
     EXPECT_THAT(RunCheck(), ElementsAre(IsProblem("MainSceneBuildingTemplate.tsv:4", "neither")));
+}
+
+// The game would fail at its first look-up in such a table; two tables are read by no screen and may stay empty.
+TEST_F(CheckTest, ATableThatTheGameReadsMustHaveRows) {
+    PutRows("SoundTemplate", "");
+    const auto line = std::distance(mHeaders.begin(), mHeaders.find("SoundTemplate")) + 1;
+    const std::vector<std::string> lines = RunWholeCheck();
+    EXPECT_THAT(lines, testing::Contains(IsProblem(fmt::format("Headers.tsv:{}", line), "SoundTemplate has no rows")));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("MultilingualTemplate"))));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("TextClassifyTemplate"))));
 }
 
 TEST_F(CheckTest, TextsMustBeWholeInEveryLanguage) {

@@ -13,7 +13,7 @@ class Check;
 void CheckTableCells(Check& check);
 // What text cells name is there: sprites, blueprints, sounds, scenes, panels, rows of other tables.
 void CheckTableNames(Check& check);
-// A row fills at least one of the columns of which the game needs one.
+// Every table that the game reads has rows, and each row fills at least one of the columns of which the game needs one.
 void CheckTableRows(Check& check);
 // Every text is there in every language, with the same placeholders, in characters that the fonts have.
 void CheckTexts(Check& check);
