@@ -25,9 +25,14 @@ pkg_check_modules(Curl REQUIRED libcurl>=7.87)
 # Only the video module links it.
 pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 
-# Only the bridge to a Java host links it. The compiler and the machine must come from one JDK, and FindJNI knows
-# Debian's place for the default one where FindJava does not.
+# Only the bridge to a Java host links it, and only its tests and a build for a host need it: playing does not.
+# The compiler and the machine must come from one JDK, and FindJNI knows Debian's place for the default one where
+# FindJava does not.
 if(NOT JAVA_HOME AND EXISTS /usr/lib/jvm/default-java)
     set(JAVA_HOME /usr/lib/jvm/default-java)
 endif()
-find_package(JNI REQUIRED COMPONENTS JVM)
+if(PETALWICK_ANDROID_HOST)
+    find_package(JNI REQUIRED COMPONENTS JVM)
+else()
+    find_package(JNI COMPONENTS JVM)
+endif()

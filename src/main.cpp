@@ -21,6 +21,7 @@ struct Options {
     WindowOptions window{.title = kGameTitle};
     std::string locale;
     std::string dataFolder;
+    bool isVerbose = false;
 };
 
 std::string LanguageChoices() {
@@ -34,8 +35,11 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--fullscreen", options.window.isFullscreen, "Fill the screen");
     AddSizeOption(commandLine, options.window.size);
     commandLine.add_option("--language", options.locale, LanguageChoices())->type_name("CODE");
-    commandLine.add_option("--data-dir", options.dataFolder, "Where to keep saves; else ~/.local/share/petalwick")
+    commandLine
+        .add_option("--data-dir", options.dataFolder,
+                    "Where to keep saves; else $XDG_DATA_HOME/petalwick, or ~/.local/share/petalwick without it")
         ->type_name("DIR");
+    commandLine.add_flag("--verbose", options.isVerbose, "Also print what the game does, not only what went wrong");
     commandLine.set_version_flag("--version", fmt::format("{} {}", kGameTitle, GameVersion()));
 }
 
@@ -78,6 +82,8 @@ int main(int count, char** words) {
         DescribeOptions(commandLine, options);
         if (const std::optional<int> status = ParseCommandLine(commandLine, count, words))
             return *status;
+        if (options.isVerbose)
+            Log::printedFrom = LogLevel::Info;
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

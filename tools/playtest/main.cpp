@@ -1,3 +1,4 @@
+#include "engine/core/errors/Log.h"
 #include "playtest/Options.h"
 #include "playtest/ScriptRun.h"
 
@@ -5,6 +6,8 @@
 #include <iostream>
 
 int main(int count, char** words) {
+    // Scripts are written and mended by reading what the game did.
+    Log::printedFrom = LogLevel::Info;
     Options options;
     if (const std::optional<int> status = options.Read(count, words))
         return *status;

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/errors/Failure.h"
+#include "engine/core/errors/Log.h"
 
 #include <SDL.h>
 
@@ -12,6 +13,9 @@ constexpr IVec2 kPreferredSize{720, 1280};
 constexpr IVec2 kSmallestSize{180, 320};
 // Leaves room for the title bar and for panels that the desktop does not report.
 constexpr float kShareOfDesktopHeight = 0.9f;
+
+constexpr const char* kNoScreen =
+    "The game found no screen to open its window on. Start it from a desktop, in a terminal there or from the menu.";
 
 // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackOnUnseenDriver() {
@@ -60,11 +64,15 @@ Window::VideoSystem::VideoSystem(bool isOffScreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Failure("There is no display to open a window on ({}).", SDL_GetError());
+    // What SDL says names its drivers, which mean nothing to a player; it is kept for --verbose.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Info("No video driver: {}", SDL_GetError());
+        throw Failure("{}", kNoScreen);
+    }
     if (FellBackOnUnseenDriver()) {
+        Log::Info("Only the video driver {} is there, which shows nothing", SDL_GetCurrentVideoDriver());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Failure("There is no display to open a window on.");
+        throw Failure("{}", kNoScreen);
     }
 }
 

@@ -11,19 +11,24 @@ TEST_F(Petalwick, AWrongOptionIsNamedAndGivesStatusTwo) {
         EXPECT_EQ(outcome.status, 2) << option;
         EXPECT_THAT(outcome.log, HasSubstr(option.substr(0, option.find(' '))));
     }
-    EXPECT_EQ(Run("petalwick --help").status, 0);
+    const Outcome help = Run("petalwick --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, HasSubstr("$XDG_DATA_HOME/petalwick"));
     EXPECT_THAT(Run("petalwick --version").output, testing::MatchesRegex("Petalwick [0-9.]+\n"));
 }
 
+// In words for her, not the names of video drivers: as from a console or a remote shell, where there is no display.
 TEST_F(Petalwick, SaysInOneSentenceWhyItCannotOpenAWindow) {
     const std::pair<std::string, std::string> cases[] = {
-        {"SDL_VIDEODRIVER=x11 DISPLAY=", "no display"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "Start it from a desktop"},
+        {"SDL_VIDEODRIVER=x11 DISPLAY=", "Start it from a desktop"},
         {"SDL_VIDEODRIVER=dummy", "needs OpenGL ES 3"},
     };
     for (const auto& [environment, reason] : cases) {
         const Outcome outcome = Run(environment + " petalwick --data-dir data");
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.log, HasSubstr(reason));
+        EXPECT_THAT(outcome.log, testing::Not(HasSubstr("x11")));
         EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
     }
 }

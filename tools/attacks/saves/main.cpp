@@ -4,6 +4,8 @@
 #include "engine/platform/CommandLine.h"
 
 int main(int count, char** words) {
+    // The games that it plays are watched through their logs, which must hold every line.
+    Log::printedFrom = LogLevel::Info;
     const std::map<std::string, void (*)(Round&)> attacks{{"kills", AttackWithKills},
                                                           {"disk", AttackWithFailingDisk},
                                                           {"damage", AttackWithDamage},

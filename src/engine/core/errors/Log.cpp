@@ -23,7 +23,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     // The start reads the disk on a second thread. A listener that logs comes back here on the same thread.
     static std::recursive_mutex writing;
     const std::scoped_lock lock(writing);
-    if (isPrinted)
+    if (isPrinted && level >= printedFrom)
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 
     static bool isTellingListeners = false;

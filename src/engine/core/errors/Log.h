@@ -16,6 +16,9 @@ public:
     static inline Delegate<void(LogLevel, std::string_view)> onMessage;
     // Off for a program whose listeners do all the reporting.
     static inline bool isPrinted = true;
+    // A player's terminal shows what went wrong; the game's inner workings are printed for the playtest driver and
+    // for --verbose. Listeners hear every level.
+    static inline LogLevel printedFrom = LogLevel::Warning;
 
     template <class... Values>
     static void Info(fmt::format_string<Values...> format, Values&&... values) {
