@@ -24,6 +24,7 @@
 #include "data/items/ItemBagElement.h"
 #include "dessert/Cake.h"
 #include "dessert/DessertScene.h"
+#include "dessert/TowerView.h"
 #include "diy/DiyScene.h"
 #include "eggnest/EggNest.h"
 #include "eggnest/EggNestAnimationCallBack.h"
@@ -150,6 +151,7 @@ void RegisterDaily() {
 void RegisterDessert() {
     BehaviourTypes::Register<Cake>("Cake");
     BehaviourTypes::Register<DessertScene>("DessertScene");
+    BehaviourTypes::Register<TowerView>("TowerView");
 }
 
 } // namespace

@@ -16,6 +16,8 @@ public:
     void Init(std::string downName, std::string upName);
     // The flavours come round in turn.
     void ShowFlavour(int number);
+    // From its first touch on: it is part of the tower, or has fallen off it.
+    bool HasLanded() const { return mHasLanded; }
 
     void Read(Attributes& in) override;
     void Tick() override;

@@ -75,6 +75,7 @@ void DessertScene::WaggleCake(Ref<Node> cake, float duration) {
     cake->Get<RigidBody>()->SetSimulated(false);
     const Vec2 reach = (ccGameCanvas->Size() - cake->Size()) / 2.0f;
     cake->SetAnchoredPosition({-reach.x, reach.y});
+    ccGame_Root_TowerView->Hang(cake);
     Tween::MoveAnchoredX(cake, reach.x, duration).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/CharacterUi.h"
+#include "dessert/TowerView.h"
 #include "engine/scene/Binding.h"
 #include "framework/input/CustomButton.h"
 #include "framework/scenes/SceneBase.h"
@@ -32,4 +33,5 @@ private:
     Binding<Node> ccPlate{this, "Plate"};
     Binding<CharacterUi> ccCharacterUi_CharacterUi{this, "CharacterUi"};
     Binding<GameFramework::CustomButton> ccEventMask_CustomButton{this, "EventMask"};
+    Binding<TowerView> ccGame_Root_TowerView{this, "Game_Root"};
 };

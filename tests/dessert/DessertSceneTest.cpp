@@ -1,7 +1,9 @@
 #include "data/GlobalDefinition.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/canvas/Camera.h"
 #include "engine/scene/World.h"
+#include "hub/common/TokenBox.h"
 #include "support/game/GameTest.h"
 
 using testing::ElementsAre;
@@ -36,6 +38,18 @@ protected:
         return cake;
     }
 
+    // What the node covers on the screen, in pixels, whatever camera draws it; larger is higher.
+    static Rect OnScreen(const Node& node) {
+        const Rect local = node.LocalRect();
+        Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec2 corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec2 point = WorldToScreen(node.ToWorld(corner), Camera::Of(node));
+            box = box.Union({point, point});
+        }
+        return box;
+    }
+
     std::vector<std::string> TakeReports() { return std::exchange(mReports, {}); }
 
     std::vector<std::string> mReports;
@@ -65,6 +79,23 @@ TEST_F(DessertSceneTest, CakesStackAndBothNeighboursReportAFit) {
         EXPECT_NEAR(cake->AnchoredPosition().y - below->AnchoredPosition().y, cake->Size().y, 3);
         below = cake;
     }
+}
+
+// However tall the tower grows, the view rises with it: the next cake swings above the top one, and the coin counter
+// covers none of them.
+TEST_F(DessertSceneTest, TheViewRisesWithTheTower) {
+    constexpr int kTiers = 24;
+    const float counterBottom = OnScreen(TokenBox::instance->GetNode()).min.y;
+    for (int tier = 0; tier < kTiers; ++tier) {
+        DropAt(0);
+        float towerTop = 0;
+        for (const Ref<Node>& cake : Find("CakeRoot")->ChildRefs())
+            if (cake != Swinging())
+                towerTop = std::max(towerTop, OnScreen(*cake).max.y);
+        EXPECT_GT(OnScreen(*Swinging()).min.y, towerTop) << "after " << tier + 1 << " cakes";
+        EXPECT_LT(towerTop, counterBottom) << "after " << tier + 1 << " cakes";
+    }
+    EXPECT_THAT(TakeReports(), testing::Each("True"));
 }
 
 TEST_F(DessertSceneTest, AfterAMissTheNextCakeDoesNotFit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,24 @@ public:
     // None when the file cannot be read. A missing file is no error.
     static std::optional<std::string> Read(const std::filesystem::path& file);
 
+    struct Reading {
+        std::string bytes;
+        // None when the bytes are whole. A missing file gives no_such_file_or_directory, and one that holds more than
+        // the limit file_too_large.
+        std::error_code error;
+    };
+    // Likewise, but the error is answered and not logged. Whatever is not a regular file, such as a pipe or a
+    // device, is an error too; it is neither waited for nor read.
+    static Reading TryRead(const std::filesystem::path& file,
+                           std::size_t limit = std::numeric_limits<std::size_t>::max());
+
     // Makes missing folders. Whenever the program or the power stops, the file holds either the old bytes or the new.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
     // Likewise, but the error is answered and not logged.
     static std::error_code TryWrite(const std::filesystem::path& file, std::string_view bytes);
+    // Makes the folder and any missing ones above it, and syncs each that it makes in the folder above. Otherwise a
+    // power cut could take a new folder away with the files in it, though each file was synced.
+    static std::error_code MakeFolders(const std::filesystem::path& folder);
     // Clears away the temporary file of a write that the program did not live to finish.
     static void RemoveUnfinishedWrite(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "engine/storage/FolderLock.h"
 
 #include "engine/core/errors/Failure.h"
+#include "engine/storage/Files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,8 +10,8 @@
 #include <cerrno>
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code reportedBySaves;
-    std::filesystem::create_directories(folder, reportedBySaves);
+    // At the first start. A failure is reported by the saves.
+    Files::MakeFolders(folder);
 
     // A browser that the game opens must not inherit the lock.
     mDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -4,7 +4,10 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsDatabase.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -27,6 +30,8 @@ struct State {
     std::filesystem::path file;
     // None while the file is out of reach.
     std::optional<SettingsDatabase> database;
+    // Of the file that the database was opened from, to tell whether it is still at its path.
+    std::optional<std::pair<dev_t, ino_t>> identity;
     bool hasReadFile = false;
     bool hasMissedEarlierSave = false;
     bool hasSaveFailed = false;
@@ -92,6 +97,23 @@ void TakeContents(SettingsDatabase::Contents contents) {
     }
 }
 
+void UseDatabase(SettingsDatabase database) {
+    sState.database = std::move(database);
+    struct stat file {};
+    sState.identity.reset();
+    if (stat(sState.file.c_str(), &file) == 0)
+        sState.identity.emplace(file.st_dev, file.st_ino);
+}
+
+// As when the folder was deleted or moved away. Another file at the path counts too, as when a folder was put in its
+// place.
+bool IsGone() {
+    struct stat file {};
+    if (stat(sState.file.c_str(), &file) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    return sState.identity && *sState.identity != std::pair(file.st_dev, file.st_ino);
+}
+
 // The write-ahead log holds the latest saves, so it goes where the database goes.
 void SetAsideWithLog(const std::filesystem::path& file) {
     const auto aside = Files::SetAside(file);
@@ -133,7 +155,7 @@ bool OpenLate() {
         if (sState.hasMissedEarlierSave)
             Log::Error("{} holds an earlier save, which is kept for the next start", sState.file.string());
         else
-            sState.database = std::move(loaded.database);
+            UseDatabase(std::move(loaded.database));
     } catch (const SettingsDatabase::Error&) {
         // The start has reported it already.
     }
@@ -181,7 +203,7 @@ void Settings::Open(const std::filesystem::path& file) {
     try {
         Loaded loaded = LoadOrBeginAfresh(file);
         TakeContents(std::move(loaded.contents));
-        sState.database = std::move(loaded.database);
+        UseDatabase(std::move(loaded.database));
     } catch (const SettingsDatabase::Error& error) {
         Log::Error("Cannot open {}, so settings are not saved for now: {}", file.string(), error.what());
         ReadWithoutWriting(file);
@@ -262,6 +284,20 @@ bool Settings::Retry() {
     if (sState.hasSaveFailed)
         sState.hasSaveFailed = !WriteChanges(/*shouldLog=*/false);
     return !sState.hasSaveFailed;
+}
+
+bool Settings::BeginAnewIfGone() {
+    if (!sState.database || !IsGone())
+        return false;
+    Log::Warning("{} is gone, as when its folder is deleted or moved, so every setting is saved there anew",
+                 sState.file.string());
+    sState.database.reset();
+    for (const auto& [key, value] : sState.values)
+        sState.unsavedKeys.insert(key);
+    sState.writtenFiles.clear();
+    if (sState.isHeld)
+        sState.isSaveWanted = true;
+    return true;
 }
 
 void Settings::HoldSaves() {

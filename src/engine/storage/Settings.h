@@ -46,6 +46,11 @@ public:
     // settings are on the disk, or need not be.
     static bool Retry();
 
+    // When the database is no longer where it was opened, as when its folder was deleted or moved while the game ran,
+    // lets go of it, so that the next save begins a fresh one there and writes every setting into it. Until then the
+    // saves would go on into a file that the next start never sees. Answers whether it was gone.
+    static bool BeginAnewIfGone();
+
     // While held, saves wait until the hold is let go, and then happen as one.
     static void HoldSaves();
     // Answers whether the settings are on the disk, or need not be.

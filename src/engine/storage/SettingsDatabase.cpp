@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsDatabase.h"
 
+#include "engine/storage/Files.h"
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -143,6 +145,15 @@ SettingsDatabase::Contents ReadContents(sqlite3* connection) {
     return contents;
 }
 
+// SQLite opens the file itself, and would wait for ever on a pipe in its place, or read a device without end. Such a
+// thing is not what was saved, but may stand in for it only for now, so it is neither damage nor replaced.
+void RefuseWhatIsNoFile(const std::filesystem::path& file) {
+    std::error_code missing;
+    const std::filesystem::file_status status = std::filesystem::status(file, missing);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw Error("it is not a regular file", /*isDamage=*/false);
+}
+
 std::string UriOf(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (const unsigned char byte : file.string())
@@ -194,8 +205,9 @@ void WriteOne(sqlite3* connection, const std::string& key, const SettingValues& 
 } // namespace
 
 SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+    RefuseWhatIsNoFile(file);
+    // A failure is reported by the open.
+    Files::MakeFolders(file.parent_path());
 
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
@@ -222,6 +234,7 @@ SettingsDatabase::SettingsDatabase(const std::filesystem::path& file) : mConnect
 // An ordinary reader makes a log and an index for it. Without locks and alone, it keeps the index in memory; told that
 // the file never changes, it needs no log, but would overlook one that a crash has left.
 SettingsDatabase::Contents SettingsDatabase::Peek(const std::filesystem::path& file) {
+    RefuseWhatIsNoFile(file);
     std::error_code ignored;
     const bool hasLog = std::filesystem::exists(file.string() + "-wal", ignored);
     const std::string uri = UriOf(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1");

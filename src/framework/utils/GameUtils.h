@@ -20,11 +20,13 @@ public:
 
     // -- Files. A full path is the folder and the name joined with nothing between them. A save makes the folder and
     // is all or nothing. A file that is missing loads as none, and so does one that holds nothing but null; one that
-    // is damaged is set aside first. Records have the JSON library's to_json and from_json.
+    // is damaged is set aside first, and one that cannot be read is left as it is and not saved over. Records have the
+    // JSON library's to_json and from_json.
 
     // Answers whether the file will hold the value, which is false only when it cannot be written as JSON; the file
     // then stays as it was. Otherwise the game reads the value back from now on, and it reaches the disk at the end of
-    // the frame, or, if the disk refuses it, once the disk takes it again.
+    // the frame, or, if the disk refuses it, once the disk takes it again. In the place of a file that could not be
+    // read it is held only while the game runs.
     static bool SaveJson(const Json& jsonData, const std::string& path, const std::string& lastName);
     static std::optional<Json> LoadJson(const std::string& fullPath);
 

@@ -4,7 +4,6 @@
 #include "engine/core/errors/Log.h"
 #include "engine/render/pictures/Png.h"
 #include "engine/render/pictures/Texture.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/SaveFiles.h"
 
@@ -21,7 +20,7 @@ auto LoadOrSetAside(const std::string& fullPath, Decode decode) -> decltype(deco
         return std::nullopt;
     auto value = decode(*bytes);
     if (!value)
-        Files::SetAside(fullPath);
+        SaveFiles::SetAside(fullPath);
     return value;
 }
 
@@ -56,14 +55,15 @@ bool GameUtils::LoadRecord(const std::string& fullPath, const std::function<void
         assign(*file);
         return true;
     } catch (const std::exception&) {
-        Files::SetAside(fullPath);
+        SaveFiles::SetAside(fullPath);
         return false;
     }
 }
 
 bool GameUtils::SaveTexture(Texture* texture, const std::string& path, const std::string& lastName) {
     std::string bytes;
-    return texture && Guarded([&] { bytes = Png::Encode(texture->Pixels()); }) && Files::Write(path + lastName, bytes);
+    return texture && Guarded([&] { bytes = Png::Encode(texture->Pixels()); }) &&
+           SaveFiles::WriteAlone(path + lastName, bytes);
 }
 
 std::shared_ptr<Texture> GameUtils::LoadTexture(const std::string& fullPath) {

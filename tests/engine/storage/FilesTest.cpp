@@ -1,9 +1,14 @@
 #include "engine/storage/Files.h"
 
+#include "FolderSyncs.h"
 #include "FullDisk.h"
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/SettingsDatabase.h"
 #include "engine/storage/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -53,4 +58,24 @@ TEST(Files, ACopyIsSetAsideOnceHoweverOftenTheFileIsLookedAt) {
     EXPECT_EQ(Files::Read(file), "second");
     EXPECT_EQ(Files::Read(folder.Path() / "save.txt.damaged"), "first");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
+}
+
+TEST(Files, EachFolderThatASaveMakesIsSyncedInTheFolderAbove) {
+    // Her first outfit goes two folders deep at the very first start. The lock and the settings make the data folder.
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> makers{
+        {"a save", [](const fs::path& data) { Files::Write(data / "CharacterData/character.txt", "{}"); }},
+        {"the lock", [](const fs::path& data) { const FolderLock lock(data); }},
+        {"the settings", [](const fs::path& data) { const SettingsDatabase settings(data / "settings.db"); }},
+    };
+    for (const auto& [maker, make] : makers) {
+        const TemporaryFolder folder;
+        const fs::path root = fs::canonical(folder.Path());
+        const FolderSyncs syncs;
+        make(root / "data");
+        for (const fs::directory_entry& made : fs::recursive_directory_iterator(root)) {
+            if (made.is_directory()) {
+                EXPECT_THAT(syncs.Folders(), testing::Contains(made.path().parent_path())) << maker << ": " << made;
+            }
+        }
+    }
 }

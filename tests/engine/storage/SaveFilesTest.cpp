@@ -8,6 +8,8 @@
 #include "support/EngineTest.h"
 #include "support/ForeignDatabase.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -50,13 +52,35 @@ TEST_F(SaveFilesTest, ReadingClearsAwayWhatAKilledWriteLeft) {
     EXPECT_TRUE(fs::is_empty(App::DataFolder()));
 }
 
-TEST_F(SaveFilesTest, AFileThatCannotBeReadIsSetAside) {
-    // A regular file whose first byte not even root can read.
+TEST_F(SaveFilesTest, OnlyARegularFileNoLargerThanAnySaveIsRead) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> noFiles{
+        // A stand-in for /dev/zero, which would fill the memory before the read ended.
+        {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        // Last, since it would wait for a writer for ever.
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+    };
     fs::create_directories(App::DataFolder());
-    fs::create_symlink("/proc/self/mem", mFile);
-    EXPECT_EQ(SaveFiles::Read(mFile), std::nullopt);
-    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
-    EXPECT_TRUE(fs::is_symlink(mFile.string() + ".damaged"));
+    // Sound JSON, but more than a save ever is.
+    const fs::path huge = App::DataFolder() / "huge.txt";
+    Files::Write(huge, "{}" + std::string(SaveFiles::kLargestFile, ' '));
+    EXPECT_EQ(SaveFiles::Read(huge), std::nullopt);
+    std::error_code missing;
+    EXPECT_EQ(fs::file_size(huge.string() + ".damaged", missing), SaveFiles::kLargestFile + 2);
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+
+    for (const auto& [kind, make] : noFiles) {
+        const fs::path file = App::DataFolder() / kind;
+        make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        EXPECT_EQ(SaveFiles::Read(file), std::nullopt) << kind;
+        EXPECT_THAT(TakeWarnings(), testing::SizeIs(1)) << kind;
+        // Nothing is written over what might be the player's, though it is not what a save should be.
+        SaveFiles::Write(file, "{}");
+        RunSeconds(6);
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << kind;
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged")) << kind;
+    }
 }
 
 // With the settings kept beside the files, as in the game.
@@ -78,6 +102,7 @@ protected:
 
     const fs::path mDatabase = App::DataFolder() / "settings.db";
     int mKills = 0;
+    std::error_code mError;
 };
 
 TEST_F(SavedTogetherTest, CoinsAndTheFileThatTheyPayForReachTheDiskBothOrNeither) {
@@ -249,4 +274,56 @@ TEST_F(SavedTogetherTest, NoFileIsWrittenOutsideTheFolderOfTheSettings) {
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(planted.size()));
     Settings::Save();
     EXPECT_THAT(SettingsDatabase::Peek(mDatabase).files, testing::IsEmpty());
+}
+
+TEST_F(SavedTogetherTest, AFileThatCannotBeReadIsLeftWhereItIsAndNothingIsSavedOverIt) {
+    // A link to a file whose first byte not even root can read: an I/O error, as from a failing card.
+    fs::create_symlink("/proc/self/mem", mFile);
+    EXPECT_EQ(SaveFiles::Read(mFile), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+
+    // She plays on, and what she does lasts while the game runs.
+    {
+        const SaveFiles::Together oneFrame;
+        Settings::SetInt("Coin", 40);
+        SaveFiles::Write(mFile, "an egg");
+    }
+    RunSeconds(6);
+    EXPECT_EQ(SaveFiles::Read(mFile), "an egg");
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+
+    // Nor does the next start write over it.
+    SaveFiles::Close();
+    Settings::Open(mDatabase);
+    SaveFiles::FinishUnwritten();
+    EXPECT_EQ(fs::read_symlink(mFile, mError), "/proc/self/mem");
+    EXPECT_FALSE(fs::is_symlink(mFile.string() + ".damaged"));
+    EXPECT_FALSE(SettingsDatabase::Peek(mDatabase).files.contains(mFile.filename().string()));
+}
+
+TEST_F(SavedTogetherTest, ADataFolderThatGoesAwayIsSavedAnewAndWholeAtTheNextSave) {
+    const fs::path garden = App::DataFolder() / "Flower.txt";
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"moved", [this] { fs::rename(App::DataFolder(), fs::path(TempFolder()) / "moved"); }},
+        {"deleted", [] { fs::remove_all(App::DataFolder()); }},
+    };
+    for (const auto& [way, takeAway] : ways) {
+        Settings::SetInt("Coin", 100);
+        Settings::SetInt("Dress", 3);
+        SaveFiles::Write(garden, "a garden");
+        SaveFiles::Write(mFile, "no egg");
+        takeAway();
+        Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
+            Settings::SetInt("Coin", 40);
+            Settings::Save();
+            SaveFiles::Write(mFile, "an egg");
+        };
+        RunFrames(1);
+
+        ASSERT_TRUE(fs::exists(mDatabase)) << way;
+        EXPECT_EQ(AfterAKill(), kEgg) << way;
+        EXPECT_EQ(SettingsDatabase::Peek(mDatabase).values.at("Dress"), SettingValue(3)) << way;
+        EXPECT_EQ(Files::Read(garden), "a garden") << way;
+        EXPECT_THAT(TakeWarnings(), testing::SizeIs(1)) << way;
+    }
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -211,4 +213,14 @@ TEST_F(SettingsTest, ANewPlayersProgressIsSavedOnceTheDatabaseComesWithinReach) 
     EXPECT_TRUE(Settings::Save());
     CrashAndRestart();
     EXPECT_EQ(Settings::GetInt("Coin"), 5);
+}
+
+TEST_F(SettingsTest, APipeInTheDatabasesPlaceIsNeitherWaitedForNorReplaced) {
+    Settings::Close();
+    fs::remove(mFile);
+    ASSERT_EQ(mkfifo(mFile.c_str(), S_IRUSR | S_IWUSR), 0);
+    Restart();
+    Settings::SetInt("Coin", 5);
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_TRUE(fs::is_fifo(mFile));
 }

@@ -153,6 +153,32 @@ TEST(TextLayoutTest, TheLanguageChoosesTheFormOfASharedCharacter) {
     EXPECT_NE(glyphIn(SystemLanguage::ChineseTraditional), glyphIn(SystemLanguage::Korean));
 }
 
+// Children who learn from print letters read Comfortaa's handwritten т as m and д as g. Digits, spaces and
+// punctuation follow the letters before them, or those after them at the start; Latin and Vietnamese stay round.
+TEST(TextLayoutTest, CyrillicIsDrawnInPrintLettersAndLatinStaysInComfortaa) {
+    const Font* round = Fonts::For("a", SystemLanguage::English);
+    const Font* print = Fonts::For("т", SystemLanguage::Russian);
+    ASSERT_NE(print, round);
+    const auto facesOf = [&](std::string_view sentence, SystemLanguage language) {
+        std::string faces;
+        for (const ShapedCharacter& character : Shape(sentence, language).characters)
+            faces += character.font == round ? 'r' : character.font == print ? 'p' : '?';
+        return faces;
+    };
+    const struct {
+        const char* sentence;
+        SystemLanguage language;
+        const char* faces;
+    } kCases[] = {
+        {"Petalwick: там 5, да!", SystemLanguage::Russian, "rrrrrrrrrrrpppppppppp"},
+        {"5 дней", SystemLanguage::Russian, "pppppp"},
+        {"300", SystemLanguage::Russian, "rrr"},
+        {"Tươi, 5!", SystemLanguage::Vietnamese, "rrrrrrrr"},
+    };
+    for (const auto& example : kCases)
+        EXPECT_EQ(facesOf(example.sentence, example.language), example.faces) << example.sentence;
+}
+
 TEST(TextLayoutTest, TellsOfAGlyphThatNoFontHas) {
     EXPECT_EQ(Shape("ok \U00013000").missingGlyph, U'\U00013000');
     EXPECT_EQ(Fonts::FirstMissing("a\u200B\t\n\u00A0ế花", SystemLanguage::English), std::nullopt);

@@ -136,6 +136,17 @@ TEST_F(CheckTest, TextsMustBeWholeInEveryLanguage) {
                             IsProblem("Strings.tsv:5", "U+13000"), IsProblem("Strings.tsv:6", "four digits")));
 }
 
+TEST_F(CheckTest, KoreanIsPoliteButInHerOwnThoughts) {
+    PutRows("ThinkBubbleTemplate", "shop||@1005|");
+    PutTexts("@1001|a|a|a|눈이 와요!|a|a|a\n"
+             "@1002|a|a|a|눈이다!|a|a|a\n"
+             "@1003|a|a|a|갈까? 가자!|a|a|a\n"
+             "@1004|a|a|a|감사합니다. 갈까요? 아!|a|a|a\n"
+             "@1005|a|a|a|뭐가 새로 왔을까?|a|a|a");
+    EXPECT_THAT(RunCheck(), ElementsAre(IsProblem("Strings.tsv:3", "@1002 is casual in Korean"),
+                                        IsProblem("Strings.tsv:4", "@1003 is casual in Korean")));
+}
+
 TEST_F(CheckTest, AnItemThatIsEarnedElsewhereMustBeGranted) {
     Put("f/Scenes/Nest.xml", R"(<node name="Nest"/>)");
     PutRows("SkipToTemplate", "nest|GotoScene||Nest|");

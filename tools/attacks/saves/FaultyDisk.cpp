@@ -22,17 +22,44 @@ struct Watched {
     std::string folder;
     FaultyDisk::Verdict verdict;
     int nextStep = 0;
+    // Made, and not yet synced in the folder above.
+    std::set<fs::path> unsyncedFolders;
+    std::set<fs::path> foldersAtRisk;
 }* sWatched = nullptr;
 
 std::atomic<std::int64_t> sSleptMicroseconds = 0;
 
+bool IsWatched(const fs::path& file) {
+    return sWatched && file.native().starts_with(sWatched->folder);
+}
+
+fs::path PathOf(int descriptor) {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), ignored);
+}
+
 int ErrorFor(const fs::path& file) {
-    return sWatched && file.native().starts_with(sWatched->folder) ? sWatched->verdict(sWatched->nextStep++) : 0;
+    return IsWatched(file) ? sWatched->verdict(sWatched->nextStep++) : 0;
 }
 
 int ErrorFor(int descriptor) {
-    std::error_code ignored;
-    return sWatched ? ErrorFor(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), ignored)) : 0;
+    return sWatched ? ErrorFor(PathOf(descriptor)) : 0;
+}
+
+// Any folder's, since the watched one's entry is in the folder above it.
+void NoteSync(int descriptor) {
+    struct stat file {};
+    if (sWatched && fstat(descriptor, &file) == 0 && S_ISDIR(file.st_mode))
+        std::erase_if(sWatched->unsyncedFolders,
+                      [folder = PathOf(descriptor)](const fs::path& made) { return made.parent_path() == folder; });
+}
+
+void NoteRenameInto(const fs::path& file) {
+    if (!IsWatched(file))
+        return;
+    for (fs::path folder = file.parent_path(); IsWatched(folder); folder = folder.parent_path())
+        if (sWatched->unsyncedFolders.contains(folder))
+            sWatched->foldersAtRisk.insert(folder);
 }
 
 int FailWith(int error) {
@@ -54,6 +81,11 @@ void FaultyDisk::Watch(const fs::path& folder, Verdict verdict) {
 
 std::chrono::microseconds FaultyDisk::SleptForLocks() {
     return std::chrono::microseconds(sSleptMicroseconds.load());
+}
+
+std::vector<fs::path> FaultyDisk::FoldersLeftAtRisk() {
+    return sWatched ? std::vector(sWatched->foldersAtRisk.begin(), sWatched->foldersAtRisk.end())
+                    : std::vector<fs::path>();
 }
 
 void FaultyDisk::ObeyPermissions() {
@@ -82,7 +114,10 @@ size_t fwrite(const void* items, size_t size, size_t count, FILE* file) {
 
 int fsync(int descriptor) {
     const int error = ErrorFor(descriptor);
-    return error ? FailWith(error) : static_cast<int>(syscall(SYS_fsync, descriptor));
+    if (error)
+        return FailWith(error);
+    NoteSync(descriptor);
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
 }
 
 // SQLite's. It takes no notice of how the sync of a folder went, so failing that would show nothing.
@@ -101,6 +136,17 @@ int usleep(useconds_t microseconds) {
 int rename(const char* from, const char* to) noexcept {
     static const auto real = Real<int(const char*, const char*)>("rename");
     const int error = ErrorFor(fs::path(to));
-    return error ? FailWith(error) : real(from, to);
+    if (error)
+        return FailWith(error);
+    NoteRenameInto(to);
+    return real(from, to);
+}
+
+int mkdir(const char* folder, mode_t mode) {
+    static const auto real = Real<int(const char*, mode_t)>("mkdir");
+    const int result = real(folder, mode);
+    if (result == 0 && IsWatched(folder))
+        sWatched->unsyncedFolders.insert(fs::absolute(folder).lexically_normal());
+    return result;
 }
 }

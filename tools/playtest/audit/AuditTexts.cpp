@@ -1,6 +1,7 @@
 #include "playtest/audit/Audit.h"
 
 #include "engine/core/Screen.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/render/canvas/DrawList.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ScrollRect.h"
@@ -20,13 +21,16 @@ namespace {
 constexpr float kSmallestFontUnits = 20;
 // A line may touch the edge of its window by this much and still count as whole.
 constexpr float kEdgeSlackUnits = 2;
+// A word on a button tells a child what it does, so it may shrink to fit a language's longer word only so far. Texts
+// that are smaller to begin with, such as badges and prices, are held to the general floor alone.
+constexpr float kSmallestLabelUnits = 28;
 
 // The node's scale counts, and that of all above it.
-float FontUnitsOnScreen(const Text& text) {
+float FontUnitsOnScreen(const Text& text, float fontSize) {
     const Node& node = text.GetNode();
     const Ref<Camera> camera = Camera::Of(node);
     const Vec2 foot = WorldToScreen(node.LocalToWorld().Point(Vec2(0)), camera);
-    const Vec2 head = WorldToScreen(node.LocalToWorld().Point(Vec2(0, text.Layout().fontSize)), camera);
+    const Vec2 head = WorldToScreen(node.LocalToWorld().Point(Vec2(0, fontSize)), camera);
     return glm::length(UnitsOf({foot, head}));
 }
 
@@ -101,6 +105,11 @@ private:
     std::size_t mIndex;
 };
 
+bool IsButtonLabel(const Text& text) {
+    return NearestAnswering<PressHandler>(Ref<Node>(text.GetNode())) &&
+           std::round(FontUnitsOnScreen(text, text.FontSize())) >= kSmallestLabelUnits;
+}
+
 } // namespace
 
 Faults AuditText(const Text& text) {
@@ -121,8 +130,10 @@ Faults AuditText(const Text& text) {
         add("leaves its box");
     if (!IsPutAway(node) && !Encloses(RoomFor(node), ScreenRectOf(node, text.Layout().ink)))
         add("leaves the screen");
-    if (const float size = std::round(FontUnitsOnScreen(text)); size < kSmallestFontUnits)
+    if (const float size = std::round(FontUnitsOnScreen(text, text.Layout().fontSize)); size < kSmallestFontUnits)
         add(fmt::format("is too small to read at {} units", size));
+    else if (size < kSmallestLabelUnits && IsButtonLabel(text))
+        add(fmt::format("is a button's label shrunk to {} units", size));
     return faults;
 }
 

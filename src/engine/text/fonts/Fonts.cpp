@@ -7,6 +7,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr FontBalance kThaiBalance{.scale = 1.08f, .weightShare = 0};
 constexpr FontBalance kCjkBalance{.scale = 1, .weightShare = 0.15f};
+// Its bold is already as heavy as Comfortaa's with a style's extra weight.
+constexpr FontBalance kCyrillicBalance{.scale = 1, .weightShare = 0.5f};
 
 struct FontFile {
     std::string path;
@@ -84,17 +87,36 @@ std::array<LazyFont*, 3> FallbackOrder(SystemLanguage language) {
     }
 }
 
+// Comfortaa writes т, и, п, д and л as a hand does, and children who learn to read from print letters take т for m
+// and д for g. Andika was made for learning to read; its letters are upright print ones, and its round strokes sit
+// well beside Comfortaa's.
+LazyFont& CyrillicFace() {
+    static LazyFont cyrillic({"Andika"}, kCyrillicBalance);
+    return cyrillic;
+}
+
+UScriptCode ScriptOf(char32_t codePoint) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(codePoint), &status);
+    return U_SUCCESS(status) ? script : USCRIPT_COMMON;
+}
+
 bool NeedsGlyph(char32_t codePoint) {
     return u_charType(codePoint) != U_CONTROL_CHAR && !u_isUWhiteSpace(codePoint) &&
            !u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+bool HasAll(const Font* font, std::u32string_view codePoints) {
+    return font && std::ranges::all_of(codePoints, [font](char32_t c) { return font->Has(c) || !NeedsGlyph(c); });
+}
+
 const Font* FirstWithAll(std::u32string_view codePoints, SystemLanguage language) {
-    for (LazyFont* candidate : FallbackOrder(language)) {
-        const Font* font = candidate->Get();
-        if (font && std::ranges::all_of(codePoints, [font](char32_t c) { return font->Has(c) || !NeedsGlyph(c); }))
+    if (!codePoints.empty() && ScriptOf(codePoints.front()) == USCRIPT_CYRILLIC)
+        if (const Font* font = CyrillicFace().Get(); HasAll(font, codePoints))
             return font;
-    }
+    for (LazyFont* candidate : FallbackOrder(language))
+        if (const Font* font = candidate->Get(); HasAll(font, codePoints))
+            return font;
     return nullptr;
 }
 
@@ -107,6 +129,18 @@ const Font* Fonts::For(std::string_view character, SystemLanguage language) {
     if (const Font* fontOfLetter = FirstWithAll(codePoints.substr(0, 1), language))
         return fontOfLetter;
     return FirstWithAll({}, language);
+}
+
+bool Fonts::IsNeutral(std::string_view character) {
+    std::size_t position = 0;
+    const UScriptCode script = ScriptOf(Utf8::Next(character, position));
+    return script == USCRIPT_COMMON || script == USCRIPT_INHERITED;
+}
+
+const Font* Fonts::ForNeutral(std::string_view character, SystemLanguage language, const Font* beside) {
+    if (beside && beside == CyrillicFace().Get() && HasAll(beside, Utf8::Decode(character)))
+        return beside;
+    return For(character, language);
 }
 
 std::optional<char32_t> Fonts::FirstMissing(std::string_view text, SystemLanguage language) {

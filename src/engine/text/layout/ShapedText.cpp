@@ -41,6 +41,7 @@ public:
             mText.characters.push_back(Describe(index));
             mText.characters.back().endsWord = std::ranges::binary_search(mWordEnds, mEnds[index]);
         }
+        MatchNeutralsToLetters();
         for (std::size_t first = 0; first < mEnds.size();)
             first = ShapeRun(first);
         mText.quads = mMarkup.Quads();
@@ -72,6 +73,23 @@ private:
             character.font = Fonts::For(Bytes(index), mLanguage);
         }
         return character;
+    }
+
+    // A digit, a space or a comma follows the letter before it; those before the first letter follow that letter.
+    void MatchNeutralsToLetters() {
+        const Font* beside = nullptr;
+        for (std::size_t index = 0; index < mEnds.size() && !beside; ++index)
+            if (mText.characters[index].font && !Fonts::IsNeutral(Bytes(index)))
+                beside = mText.characters[index].font;
+        for (std::size_t index = 0; index < mEnds.size(); ++index) {
+            ShapedCharacter& character = mText.characters[index];
+            if (!character.font)
+                continue;
+            if (Fonts::IsNeutral(Bytes(index)))
+                character.font = Fonts::ForNeutral(Bytes(index), mLanguage, beside);
+            else
+                beside = character.font;
+        }
     }
 
     void MakeRoomFor(const InlineQuad& quad, ShapedCharacter& character) const {

@@ -11,14 +11,31 @@
 #include "engine/storage/Files.h"
 #include "support/ForeignDatabase.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // The settings may also have their table made otherwise, in each of the shapes that another program might give it.
-enum class Harm { Empty, CutOff, RandomBytes, DeeplyNested, WrongTypes, AbsurdNumbers, Unreadable, OtherShape };
-constexpr const char* kHarmNames[] = {"empty",       "cut off",        "random bytes", "deeply nested",
-                                      "wrong types", "absurd numbers", "unreadable",   "another shape"};
+enum class Harm {
+    Empty,
+    CutOff,
+    RandomBytes,
+    DeeplyNested,
+    WrongTypes,
+    AbsurdNumbers,
+    Unreadable,
+    Pipe,
+    LinkToZeros,
+    OtherShape
+};
+constexpr const char* kHarmNames[] = {
+    "empty",          "cut off",    "random bytes", "deeply nested",       "wrong types",
+    "absurd numbers", "unreadable", "a pipe",       "a link to /dev/zero", "another shape"};
 constexpr int kNesting = 200'000;
 
 struct Case {
@@ -33,11 +50,22 @@ struct Case {
     }
 
     bool SpoilsValues() const { return harm == Harm::WrongTypes || harm == Harm::AbsurdNumbers; }
-    // An empty database is a sound one, and so is one with odd values. One that may not be read stays where it is.
+    // Only bytes that were read can be found wrong. A save that cannot be read may come back whole once the card or
+    // the permission is mended, so it stays where it is and nothing is written over it.
+    bool IsLeftInPlace() const { return harm == Harm::Unreadable || IsNoFile(); }
+    // Nor is anything found wrong in what is no file. A game that read the pipe would wait for ever, and one that read
+    // the device would fill its memory.
+    bool IsNoFile() const { return harm == Harm::Pipe || harm == Harm::LinkToZeros; }
+    // An empty database is a sound one, and so is one with odd values.
     bool CallsForSettingAside() const {
-        return save != Saves::kSettings || (!SpoilsValues() && harm != Harm::Empty && harm != Harm::Unreadable);
+        return !IsLeftInPlace() && (save != Saves::kSettings || (!SpoilsValues() && harm != Harm::Empty));
     }
 };
+
+// SQLite would put its log beside the device, which is no place for it.
+bool MayBeTried(const Case& trial) {
+    return trial.save != Saves::kSettings || trial.harm != Harm::LinkToZeros;
+}
 
 std::string Damaged(const Case& trial, const fs::path& file, RandomStream& chance) {
     const std::string bytes = Files::Read(file).value();
@@ -48,7 +76,9 @@ std::string Damaged(const Case& trial, const fs::path& file, RandomStream& chanc
     case Harm::CutOff: return bytes.substr(0, chance.Range(2, size / 2));
     case Harm::RandomBytes: return RandomBytes(size, chance);
     case Harm::DeeplyNested: return std::string(kNesting, '[') + std::string(kNesting, ']');
-    case Harm::Unreadable: return bytes;
+    case Harm::Unreadable:
+    case Harm::Pipe:
+    case Harm::LinkToZeros: return bytes;
     case Harm::OtherShape: ForeignDatabase::Reshape(file, *trial.shape); return Files::Read(file).value();
     case Harm::WrongTypes:
     case Harm::AbsurdNumbers: break;
@@ -90,17 +120,49 @@ void ExpectKeptAside(const Case& trial, const fs::path& folder, const std::strin
         throw Failure("{} is not what was found", *aside.begin());
 }
 
+void PutInPlace(const Case& trial, const fs::path& file) {
+    fs::remove(file);
+    if (trial.harm == Harm::LinkToZeros)
+        fs::create_symlink("/dev/zero", file);
+    else if (mkfifo(file.c_str(), S_IRUSR | S_IWUSR) != 0)
+        throw Failure("no pipe can be made: {}", std::strerror(errno));
+}
+
+// It is still there, and the save goes back in its place.
+void PutBack(const Case& trial, const fs::path& file, const std::string& bytes) {
+    const fs::file_type expected = trial.harm == Harm::Pipe ? fs::file_type::fifo : fs::file_type::symlink;
+    if (fs::symlink_status(file).type() != expected)
+        throw Failure("{} has been replaced", trial.save);
+    fs::remove(file);
+    Files::Write(file, bytes);
+}
+
+// Nothing was written over it, and the settings hold nothing that the next start would write there.
+void ExpectLeftAlone(const Case& trial, const fs::path& folder, const std::string& bytes) {
+    if (Files::Read(folder / trial.save) != bytes)
+        throw Failure("{} has been written over", trial.save);
+    if (const Saves saves = Saves::In(folder);
+        saves.values.contains(trial.save) && saves.values.at(trial.save) != bytes)
+        throw Failure("the settings hold other bytes for {}", trial.save);
+}
+
 void Attack(const Case& trial, Round& round, const Saves& undamaged) {
     const fs::path folder = round.FreshFolder();
     const std::string bytes = Damaged(trial, folder / trial.save, round.Chance());
     Files::Write(folder / trial.save, bytes);
     if (trial.harm == Harm::Unreadable)
         fs::permissions(folder / trial.save, fs::perms::none);
+    if (trial.IsNoFile())
+        PutInPlace(trial, folder / trial.save);
 
     Tour(folder);
     for (const std::string& name : FilesIn(folder))
         fs::permissions(folder / name, fs::perms::owner_read | fs::perms::owner_write);
     ExpectKeptAside(trial, folder, bytes);
+    if (trial.IsNoFile())
+        PutBack(trial, folder / trial.save, bytes);
+    if (trial.IsLeftInPlace())
+        ExpectLeftAlone(trial, folder, bytes);
     OthersThan(trial.save, Saves::In(folder)).Expect(OthersThan(trial.save, undamaged));
 }
 
@@ -111,7 +173,8 @@ void AttackWithDamage(Round& round) {
     std::vector<Case> cases;
     for (const std::string& save : FilesIn(folder))
         for (std::size_t harm = 0; harm < std::size(kHarmNames) - 1; ++harm)
-            cases.push_back({save, Harm(harm)});
+            if (const Case trial{save, Harm(harm)}; MayBeTried(trial))
+                cases.push_back(trial);
     for (const ForeignDatabase::Shape& shape : ForeignDatabase::OtherShapes())
         cases.push_back({Saves::kSettings, Harm::OtherShape, &shape});
     cases = Shuffled(cases, round.Chance());

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <regex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -113,9 +114,23 @@ Saves WithoutTheWayHome(Saves saves) {
     return saves;
 }
 
-// What the folder holds of what it held before. A start adds the day's advert limits, which are not hers.
+// Such as settings.db/v1.0.0.1_reward_shop739676: what an advert placement has left for a day.
+bool IsAdvertAllowance(const std::string& name) {
+    static const std::regex allowance{R"(settings\.db/v[0-9.]+_[a-z_]+[0-9]+)"};
+    return std::regex_match(name, allowance);
+}
+
+// What the folder holds of what it held before. A start refills the day's advert limits and forgets those of other
+// days, which are not hers.
 Saves Keeping(Saves saves, const Saves& before) {
-    std::erase_if(saves.values, [&](const auto& entry) { return !before.values.contains(entry.first); });
+    std::erase_if(saves.values, [&](const auto& entry) {
+        return !before.values.contains(entry.first) || IsAdvertAllowance(entry.first);
+    });
+    return saves;
+}
+
+Saves WithoutAdvertAllowances(Saves saves) {
+    std::erase_if(saves.values, [](const auto& entry) { return IsAdvertAllowance(entry.first); });
     return saves;
 }
 
@@ -133,7 +148,7 @@ void TryAtTheStart(Round& round, const HowItEnds& ending) {
         const fs::path folder = round.FreshFolder();
         const Saves before = Saves::In(folder);
         EndWhileStarting(folder, ending, round.Chance());
-        Keeping(Saves::In(folder), before).Expect(before);
+        Keeping(Saves::In(folder), before).Expect(WithoutAdvertAllowances(before));
     });
 }
 

@@ -1,10 +1,12 @@
-// A visit while the disk fails, is full or may not be written to, or while another program holds the settings locked.
+// A visit while the disk fails, is full or may not be written to, while another program holds the settings locked, or
+// while the data folder is taken away.
 
 #include "attacks/saves/Attacks.h"
 
 #include "attacks/saves/GameProcess.h"
 #include "attacks/saves/History.h"
 #include "attacks/saves/Round.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "support/ForeignDatabase.h"
 
 #include <sys/prctl.h>
@@ -25,11 +27,14 @@ enum class Trouble {
     ReadOnlyUntilSheLeaves,
     ReadOnlyForGood,
     LockedUntilSheLeaves,
-    LockedForGood
+    LockedForGood,
+    FolderMoved,
+    FolderDeleted
 };
 constexpr const char* kTroubleNames[] = {
-    "one step fails",     "full until she leaves",   "full for good",  "read-only until she leaves",
-    "read-only for good", "locked until she leaves", "locked for good"};
+    "one step fails",     "full until she leaves",   "full for good",   "read-only until she leaves",
+    "read-only for good", "locked until she leaves", "locked for good", "the folder moved away",
+    "the folder deleted"};
 
 struct Case {
     const History* history = nullptr;
@@ -44,9 +49,13 @@ struct Case {
         return trouble == Trouble::FullForGood || trouble == Trouble::ReadOnlyForGood ||
                trouble == Trouble::LockedForGood;
     }
+    // The disk itself stays sound: the folder goes at that step, as when someone deletes or moves it while she plays.
+    bool TakesTheFolder() const { return trouble == Trouble::FolderMoved || trouble == Trouble::FolderDeleted; }
 };
 
 constexpr const char* kStruck = "The disk refuses.";
+constexpr const char* kTaken = "The folder is taken away.";
+constexpr const char* kStops = "She stops:";
 constexpr const char* kSettingsSyncFailed = "error: Cannot save the settings: disk I/O error";
 
 std::vector<Case> CasesOf(const std::vector<History>& histories) {
@@ -58,7 +67,8 @@ std::vector<Case> CasesOf(const std::vector<History>& histories) {
         for (int step = 0; step < history.StepCount(); ++step) {
             cases.push_back({&history, Trouble::FullForGood, step});
             if (step < history.stepsOfPlay)
-                for (const Trouble trouble : {Trouble::OneStep, Trouble::FullUntilSheLeaves})
+                for (const Trouble trouble :
+                     {Trouble::OneStep, Trouble::FullUntilSheLeaves, Trouble::FolderMoved, Trouble::FolderDeleted})
                     cases.push_back({&history, trouble, step});
         }
     }
@@ -109,13 +119,41 @@ private:
     pid_t mId = 0;
 };
 
-// A disk that comes back must be written to without her quitting, so such a visit ends in a crash.
+fs::path PlaceAwayFrom(const fs::path& folder) {
+    return folder.parent_path() / "away";
+}
+
+void TakeAway(const Case& trial, const fs::path& folder) {
+    Log::Info("{}", kTaken);
+    if (trial.trouble == Trouble::FolderMoved)
+        fs::rename(folder, PlaceAwayFrom(folder));
+    else
+        fs::remove_all(folder);
+}
+
+// What she finds may differ once the folder has gone, since what the game had not read went with it. Where her script
+// no longer fits, she quits.
+void PlayAsFarAsItGoes(Sitting& sitting, const Script& script) {
+    try {
+        sitting.Play(script);
+    } catch (const Failure& unfit) {
+        Log::Info("{} {}", kStops, unfit.what());
+    }
+}
+
+// A disk that comes back must be written to without her quitting, so such a visit ends in a crash. One that lost its
+// folder plays on as far as it goes, and she quits.
 void PlayThrough(const Case& trial, const fs::path& folder) {
     std::unique_ptr<Locker> locker = trial.IsLocked() ? std::make_unique<Locker>(folder / Saves::kSettings) : nullptr;
     // A locked database has a sound disk under it.
     bool isOver = trial.IsReadOnly() || trial.IsLocked();
     FaultyDisk::ObeyPermissions();
     FaultyDisk::Watch(folder, [&](int step) {
+        if (trial.TakesTheFolder()) {
+            if (step == trial.firstStep)
+                TakeAway(trial, folder);
+            return 0;
+        }
         if (trial.trouble == Trouble::OneStep ? step != trial.firstStep : step < trial.firstStep || isOver)
             return 0;
         Log::Info("{}", kStruck);
@@ -125,6 +163,12 @@ void PlayThrough(const Case& trial, const fs::path& folder) {
 
     const Visit& visit = *trial.history->visit;
     Sitting sitting(folder, visit.scene, {"Cannot write", "Cannot save the settings", "Cannot open"});
+    if (trial.TakesTheFolder()) {
+        PlayAsFarAsItGoes(sitting, visit.stay);
+        PlayAsFarAsItGoes(sitting, visit.leaving);
+        sitting.Linger();
+        return sitting.Quit();
+    }
     sitting.Play(visit.stay);
     if (!trial.IsForGood()) {
         isOver = true;
@@ -166,7 +210,37 @@ Saves WithoutPaintings(Saves saves) {
     return saves;
 }
 
+// Where she could play to the end, the settings there are those of the undisturbed visit, and so is each file.
+void ExpectAsUndisturbed(const Case& trial, const Saves& found) {
+    Saves expected;
+    for (const auto& [name, value] : trial.history->saves.back().values)
+        if (name.starts_with(Saves::kSettings) || found.values.contains(name))
+            expected.values.emplace(name, value);
+    found.Expect(expected);
+}
+
+// Else they hold at least every setting that the folder held when it went.
+void ExpectEverySetting(const Case& trial, const Saves& found) {
+    for (const auto& [name, value] : trial.history->saves.at(trial.firstStep).values)
+        if (name.starts_with(Saves::kSettings) && !found.values.contains(name))
+            throw Failure("the new folder lacks {}", name);
+}
+
+// What is saved once the folder has gone makes a new one in its place, with all her settings, so that a file there
+// never comes without the coins that paid for it. A file that the game had not read is lost with the folder.
+void CheckFolderAnew(const Case& trial, const fs::path& folder, const std::string& log) {
+    if (!fs::exists(folder))
+        return;
+    const Saves found = Saves::In(folder);
+    if (log.find(kStops) == std::string::npos)
+        ExpectAsUndisturbed(trial, found);
+    else
+        ExpectEverySetting(trial, found);
+}
+
 void Check(const Case& trial, const fs::path& folder, const std::string& log) {
+    if (trial.TakesTheFolder())
+        return CheckFolderAnew(trial, folder, log);
     const History& history = *trial.history;
     if (trial.trouble == Trouble::LockedForGood)
         WithoutPaintings(Saves::In(folder)).Expect(WithoutPaintings(history.saves.front()));
@@ -184,9 +258,31 @@ void Check(const Case& trial, const fs::path& folder, const std::string& log) {
         throw Failure("the failure was not logged");
 }
 
+// Her very first start, in a folder that is not there yet. Each folder that the first day's saves make must be on the
+// disk before the files in it are, or a power cut could take her first outfit and painting from settings that paid.
+void PlayAFirstStart(const fs::path& folder) {
+    FaultyDisk::Watch(folder, [](int) { return 0; });
+    Sitting::PlayFirstDay(folder);
+    std::string atRisk;
+    for (const fs::path& made : FaultyDisk::FoldersLeftAtRisk())
+        atRisk += " " + made.string();
+    if (!atRisk.empty())
+        throw Failure("not synced in the folder above before a file went into them:{}", atRisk);
+}
+
+void TryAFirstStart(Round& round) {
+    round.Tally("first starts");
+    round.Try("a first start", [] {
+        const TemporaryFolder place;
+        const fs::path folder = fs::canonical(place.Path()) / "data";
+        GameProcess([&] { PlayAFirstStart(folder); }).Finish();
+    });
+}
+
 } // namespace
 
 void AttackWithFailingDisk(Round& round) {
+    TryAFirstStart(round);
     const std::vector<History> histories = History::OfVisits(round);
     // Always in the same order, of which each seed takes the next stretch, so that a few rounds try every case.
     RandomStream order;
@@ -202,10 +298,12 @@ void AttackWithFailingDisk(Round& round) {
         round.Tally(trouble);
         round.Try(fmt::format("{}, {}, step {}", trial.history->visit->scene, trouble, trial.firstStep), [&] {
             const fs::path folder = round.FreshFolder();
+            fs::remove_all(PlaceAwayFrom(folder));
             GameProcess game([&] { PlayThrough(trial, folder); });
             const bool hasPlayed = Guarded([&] { game.Finish(); });
             // Whatever came of it, or the folder could not be cleared away.
-            SetWritable(folder, true);
+            if (fs::exists(folder))
+                SetWritable(folder, true);
             if (!hasPlayed)
                 throw Failure("the game did not go on");
             Check(trial, folder, game.Log());
