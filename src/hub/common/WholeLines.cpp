@@ -1,33 +1,42 @@
 #include "hub/common/WholeLines.h"
 
-#include <cmath>
+#include <algorithm>
+#include <map>
+#include <ranges>
 
 namespace {
 
-// The distance from one line to the next, or none for a text of one line.
-float LinePitch(const TextLayout& layout) {
-    const auto firstOf = [&](std::size_t line) { return std::ranges::find(layout.glyphBoxes, line, &GlyphBox::line); };
-    const auto first = firstOf(0);
-    const auto second = firstOf(1);
-    if (first == layout.glyphBoxes.end() || second == layout.glyphBoxes.end())
-        return 0;
-    return std::abs(first->box.max.y - second->box.max.y);
+struct Band {
+    float foot = 0;
+    float top = 0;
+};
+
+// Each line's height in the window's own units. Lines differ in height: stacked marks, as Thai has, and pictures make
+// a line taller than one without, so no single distance from line to line holds for a whole text.
+std::map<std::size_t, Band> LinesIn(const Node& window, const Text& text) {
+    const Node& textNode = text.GetNode();
+    const auto heightOf = [&](float y) { return window.ToLocal(textNode.ToWorld({0, y})).y; };
+    std::map<std::size_t, Band> lines;
+    for (const GlyphBox& glyph : text.Layout().glyphBoxes) {
+        const Band band{heightOf(glyph.box.min.y), heightOf(glyph.box.max.y)};
+        const auto [line, isNew] = lines.try_emplace(glyph.line, band);
+        if (!isNew)
+            line->second = {std::min(line->second.foot, band.foot), std::max(line->second.top, band.top)};
+    }
+    return lines;
 }
 
 } // namespace
 
 void FitToWholeLines(Node& window, const Text& text) {
-    const float pitch = LinePitch(text.Layout());
-    if (pitch <= 0)
-        return;
-    const Node& textNode = text.GetNode();
-    const float unit = window.ToWorld({0, 1}).y - window.ToWorld({0, 0}).y;
-    const float windowTop = window.ToWorld({0, window.LocalRect().max.y}).y;
-    const float textTop = textNode.ToWorld({0, textNode.LocalRect().max.y}).y;
-    const float above = (windowTop - textTop) / unit;
-    const float height = window.Size().y;
-    const float whole = above + std::floor((height - above) / pitch) * pitch;
-    Rect offsets = window.Offsets();
-    offsets.min.y += height - whole;
-    window.SetOffsets(offsets);
+    const float bottom = window.LocalRect().min.y;
+    for (const Band& line : LinesIn(window, text) | std::views::values) {
+        if (line.foot < bottom && bottom < line.top) {
+            // The window ends where the cut line begins, and the line waits below for the child to scroll.
+            Rect offsets = window.Offsets();
+            offsets.min.y += line.top - bottom;
+            window.SetOffsets(offsets);
+            return;
+        }
+    }
 }

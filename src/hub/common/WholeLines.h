@@ -1,7 +1,7 @@
 #pragma once
 
-// Fits the window of a long scrolling text, such as the terms, to a whole number of its lines, so that at rest the
-// window's edge cuts no line in half: a cut line reads as if it were the last, in some scripts as a different word.
+// Ends the window of a long scrolling text, such as the terms, above the line that its bottom edge would cut in half:
+// a cut line reads as if it were the last, in some scripts as a different word.
 
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
