@@ -11,6 +11,22 @@ std::string BuyersFace() {
     return World::FindActive("NpcIRoot")->GetBelow<CharacterUi>()->dressUpTemplateMap().at("Face")->key;
 }
 
+Rect WorldRectOf(const Node& node) {
+    const Rect local = node.LocalRect();
+    return Rect{node.ToWorld(local.min), node.ToWorld(local.min)}.Union(
+        Rect{node.ToWorld(local.max), node.ToWorld(local.max)});
+}
+
+// While she offers, her bubble and her button stand over the floor; the kitten sleeps where they leave it in sight.
+TEST_F(BuyersTest, TheOfferLeavesTheSleepingKittenInSight) {
+    Visit({Entry(0, "Sell", "daisy1")});
+    Await("SellBtn");
+    RunSeconds(1);
+    for (const char* offer : {"ThinkBubbleImage", "SellBtn"})
+        for (const char* kitten : {"KittenBody", "KittenHead"})
+            EXPECT_FALSE(WorldRectOf(*Find(offer)).Overlaps(WorldRectOf(*Find(kitten)))) << offer << " over " << kitten;
+}
+
 TEST_F(BuyersTest, TheOldestFlowerIsOfferedFirstAndOneWithoutATimeLast) {
     Json timeless = Entry(0, "Sell", "daisy1");
     timeless["GrowupTime"] = "0";

@@ -5,7 +5,9 @@
 #include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Layout.h"
 #include "framework/utils/ZelkUtils.h"
+#include "hub/common/WholeLines.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ void MessageAgree::OnCreated() {
 void MessageAgree::SetContent(const std::string& description) {
     ccText_Text->SetText(description);
     ccContent->SetSize({ccContent->Size().x, ccText_Text->PreferredHeight() + kRoomAroundText});
+    Layout::Settle();
+    FitToWholeLines(*ccViewport, *ccText_Text);
 }
 
 void MessageAgree::OnScrolled(Vec2 position) {

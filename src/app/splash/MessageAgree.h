@@ -26,6 +26,7 @@ private:
 
     Binding<ScrollRect> ccScrollView_ScrollRect{this, "ScrollView"};
     Binding<Node> ccMore{this, "More"};
+    Binding<Node> ccViewport{this, "Viewport"};
     Binding<Node> ccContent{this, "Content"};
     Binding<Text> ccText_Text{this, "Text"};
     Binding<GameFramework::CustomButton> ccconfirm_CustomButton{this, "confirm"};

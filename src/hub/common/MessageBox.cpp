@@ -2,8 +2,10 @@
 
 #include "data/GlobalDefinition.h"
 #include "engine/render/canvas/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "framework/utils/GameUtils.h"
 #include "framework/utils/ZelkUtils.h"
+#include "hub/common/WholeLines.h"
 
 using namespace GameFramework;
 
@@ -26,4 +28,6 @@ void MessageBox::OnCreated() {
 void MessageBox::SetContent(std::string_view description) {
     ccText_Text->SetText(description);
     ccContent->SetSize({ccContent->Size().x, ccText_Text->PreferredHeight() + kRoomAroundText});
+    Layout::Settle();
+    FitToWholeLines(*ccViewport, *ccText_Text);
 }

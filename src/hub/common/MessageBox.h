@@ -16,6 +16,7 @@ private:
     void OnCreated() override;
     void OnClickConfirm() { GetNode().Destroy(); }
 
+    Binding<Node> ccViewport{this, "Viewport"};
     Binding<Node> ccContent{this, "Content"};
     Binding<Text> ccText_Text{this, "Text"};
     Binding<GameFramework::CustomButton> ccconfirm_CustomButton{this, "confirm"};

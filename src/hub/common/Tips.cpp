@@ -48,7 +48,8 @@ void Tips::SetMessage(std::string_view text, int fontSize) {
 
 void Tips::SlideIn(float posY) {
     Tween::KillAll(GetNode());
-    GetNode().SetLocalPosition({kSlideDistance, posY});
+    const float bottom = -Screen::CanvasSize().y / 2;
+    GetNode().SetLocalPosition({kSlideDistance, bottom + posY});
     Tween::MoveLocalX(GetNode(), 0, kSlideSeconds).SetEase(Ease::OutBack).SetUnscaled();
 }
 

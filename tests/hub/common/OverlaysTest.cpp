@@ -8,7 +8,14 @@
 #include "hub/common/Tips.h"
 #include "hub/common/WaittingDialog.h"
 
+#include <set>
+
 namespace {
+
+using testing::IsEmpty;
+
+// A line may touch the edge of its window by this many units and still be whole.
+constexpr float kEdgeSlack = 0.5f;
 
 using OverlaysTest = CommonUiTest;
 
@@ -28,7 +35,7 @@ TEST_F(OverlaysTest, ANewerToastTakesOverEvenOneThatIsFading) {
     ASSERT_TRUE(toast);
     EXPECT_EQ(TextOf("Text"), "The second");
     EXPECT_EQ(toast->Get<CanvasGroup>()->Alpha(), 1);
-    EXPECT_THAT(toast->LocalPosition(), IsNear(Vec2(0, 500)));
+    EXPECT_THAT(toast->LocalPosition(), IsNear(Vec2(0, Tips::kAboveBottom - Screen::CanvasSize().y / 2)));
     EXPECT_THAT(toast->Size(), IsNear(Vec2(Find("Text")->Get<Text>()->PreferredWidth() + 140, 80)));
     EXPECT_FALSE(HitTest::Front(HitTest::CentreOf(*toast)));
     RunSeconds(0.5);
@@ -53,6 +60,24 @@ TEST_F(OverlaysTest, AMessageBoxScrollsItsTextUntilItIsConfirmed) {
     EXPECT_GT(content->AnchoredPosition().y, 100);
     mFinger.Tap(Find("confirm"));
     EXPECT_FALSE(content);
+}
+
+// Lines of a Thai text differ in height, for stacked marks make a line taller than one without.
+TEST_F(OverlaysTest, AMessageBoxEndsItsWindowAfterAWholeLine) {
+    std::string terms;
+    for (int line = 0; line < 40; ++line)
+        terms += line % 3 == 0 ? "ที่นี่ผู้ใหญ่ซื้อน้ำ\n" : "กา มา นา\n";
+    MessageBox::Create(terms);
+    RunSeconds(kAnimationSeconds);
+    const Node& window = *Find("Viewport");
+    const Node& textNode = *Find("Text");
+    const auto heightOf = [&](float y) { return window.ToLocal(textNode.ToWorld({0, y})).y; };
+    const float bottom = window.LocalRect().min.y;
+    std::set<std::size_t> cut;
+    for (const GlyphBox& glyph : textNode.Get<Text>()->Layout().glyphBoxes)
+        if (heightOf(glyph.box.min.y) < bottom - kEdgeSlack && bottom + kEdgeSlack < heightOf(glyph.box.max.y))
+            cut.insert(glyph.line);
+    EXPECT_THAT(cut, IsEmpty());
 }
 
 TEST_F(OverlaysTest, TheWaitOverlayBlocksTouchesAcrossScenesUntilItIsHidden) {

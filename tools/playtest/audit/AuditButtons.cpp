@@ -5,6 +5,7 @@
 #include "engine/input/Raycaster.h"
 #include "engine/render/canvas/DrawList.h"
 #include "engine/ui/ScrollRect.h"
+#include "hub/common/Tips.h"
 #include "playtest/audit/Room.h"
 #include "playtest/nodes/Placement.h"
 #include "playtest/touch/Scrolling.h"
@@ -28,18 +29,28 @@ Rect BoundsOf(const DrawItem& item) {
     return ScreenRectOf(node, node.LocalRect());
 }
 
+// A toast lets touches through, yet while it shows, what lies under it cannot be read or found.
+bool IsToast(const DrawItem& item) {
+    for (Ref<Node> node = item.graphic->GetNode(); node; node = node->Parent())
+        if (node->Get<Tips>())
+            return true;
+    return false;
+}
+
 Ref<Node> ButtonOf(const DrawItem& item) {
     return NearestAnswering<PressHandler>(item.graphic->GetNode());
 }
 
-// What catches touches, from the front back to the first graphic that fills the screen, such as a dialog's shade.
+// What catches touches, and toasts, from the front back to the first graphic that fills the screen, such as a dialog's
+// shade.
 class FrontScreen {
 public:
     FrontScreen() {
         mShown.Gather();
         for (auto item = mShown.Items().rbegin(); item != mShown.Items().rend(); ++item) {
-            if (!item->blocksRaycasts || !item->graphic->IsRaycastTarget() ||
-                !Raycaster::Admits(item->graphic->GetNode()))
+            const bool catchesTouches =
+                item->blocksRaycasts && item->graphic->IsRaycastTarget() && Raycaster::Admits(item->graphic->GetNode());
+            if (!catchesTouches && !IsToast(*item))
                 continue;
             if (Encloses(BoundsOf(*item), Screen::Area()))
                 break;
