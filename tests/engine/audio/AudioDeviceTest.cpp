@@ -142,6 +142,20 @@ TEST_F(AudioDeviceTest, WithoutADeviceTheGameGoesOnWithOneWarning) {
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
 }
 
+// Garden decorations put one on each of six pots, each with its sound, and all in one frame.
+TEST_F(AudioDeviceTest, SixPlaysOfOneClipInOneFrameStayBelowFullScale) {
+    ASSERT_TRUE(Audio::Open());
+    const auto clip = Resources::Load<AudioClip>("Sound/wear");
+    for (int pot = 0; pot < 6; ++pot) {
+        const Ref<AudioSource> source = AddSource();
+        source->SetClip(clip);
+        source->Play();
+    }
+    const int heard = Peak(Listen(clip->Length() + 0.5));
+    EXPECT_LT(heard, INT16_MAX);
+    EXPECT_GT(heard, Peak(Decode(*clip)));
+}
+
 TEST_F(AudioDeviceTest, ADeviceThatCannotOpenAfterTheFirstFrameWarnsOnce) {
     setenv("SDL_AUDIODRIVER", "none-at-all", true);
     Audio::OpenSoon();
