@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/timing/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
@@ -32,6 +33,7 @@ Engine::Engine() {
     Time::Reset();
     sNextSaveRetry = 0;
     Input::Reset();
+    Audio::SetPaused(false);
     RegisterEngineBehaviours();
 }
 
@@ -112,6 +114,7 @@ void Engine::SetPaused(bool isPaused) {
     if (std::exchange(mIsPaused, isPaused) == isPaused)
         return;
     const SaveFiles::Together together;
+    Audio::SetPaused(isPaused);
     World::TellPause(isPaused);
     if (isPaused)
         Settings::Save();

@@ -1,8 +1,10 @@
 #include "playtest/Player.h"
 
 #include "Game.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/core/errors/Failure.h"
 #include "engine/core/timing/LocalClock.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/App.h"
@@ -63,9 +65,22 @@ void Player::RunFrame() {
     const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
     afterFrame(time.count());
     mStats.AddFrame(time);
-    // A server takes real time to answer.
-    if (WebRequest::IsAnyUnderWay())
+    // A server takes real time to answer, and so does the sound device.
+    if (WebRequest::IsAnyUnderWay() || mIsListening)
         std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / kFramesPerSecond));
+}
+
+void Player::Listen() {
+    if (!Audio::Open())
+        throw Failure("there is no sound device");
+    mIsListening = true;
+}
+
+void Player::Minimise(double seconds) {
+    mEngine.SetPaused(true);
+    if (mIsListening)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    mEngine.SetPaused(false);
 }
 
 void Player::RunSeconds(double seconds) {

@@ -37,6 +37,11 @@ public:
     // Draws the game as it stands. No time passes, so taking a picture does not change the run.
     Bitmap Picture();
     void SetFocus(bool hasFocus) { mEngine.SetFocus(hasFocus); }
+    // Opens the sound device, which the driver otherwise leaves shut. From then on frames keep to real time, since the
+    // device plays at its own pace and the mix is only heard right when the game keeps pace with it.
+    void Listen();
+    // As while the window is minimised: the engine is paused and runs no frame for that long.
+    void Minimise(double seconds);
     void SetDrawsEveryFrame(bool draws) { mDrawsEveryFrame = draws; }
     // For going on as a player's game does: in real time, and heeding signals and the window.
     MainLoop DesktopLoop() { return {mWindow, mEngine}; }
@@ -59,5 +64,6 @@ private:
     Tally mMonkeyTally;
     RandomStream mChance;
     bool mDrawsEveryFrame;
+    bool mIsListening = false;
     Ending mEnding = Ending::None;
 };

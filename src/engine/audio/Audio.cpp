@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/MixBus.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MixerVolume.h"
 #include "engine/core/errors/Log.h"
@@ -75,6 +76,10 @@ void Audio::Close() {
 bool Audio::IsOpen() {
     OpenIfDue();
     return sIsOpen;
+}
+
+void Audio::SetPaused(bool isPaused) {
+    MixBus::SetPaused(isPaused);
 }
 
 float Audio::MasterVolume() {

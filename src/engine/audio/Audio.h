@@ -18,6 +18,10 @@ public:
     static void Close();
     static bool IsOpen();
 
+    // While the game is paused, as when its window is minimised, nothing is heard, and every sound goes on from
+    // where it was once the game is resumed.
+    static void SetPaused(bool isPaused);
+
     // From 0 to 1, on top of each source's own volume.
     static float MasterVolume();
     static void SetMasterVolume(float volume);

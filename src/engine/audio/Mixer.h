@@ -12,12 +12,8 @@ public:
     decltype(&Mix_OpenAudioDevice) openAudioDevice;
     decltype(&Mix_CloseAudio) closeAudio;
     decltype(&Mix_MasterVolume) masterVolume;
-    decltype(&Mix_AllocateChannels) allocateChannels;
-    decltype(&Mix_Playing) playing;
     decltype(&Mix_PlayChannel) playChannel;
     decltype(&Mix_RegisterEffect) registerEffect;
-    decltype(&Mix_HaltChannel) haltChannel;
-    decltype(&Mix_Volume) volume;
 
 private:
     friend class SharedLibrary;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/timing/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
@@ -41,6 +42,7 @@ void Sound2D::OnDestroyed() {
     sAudioEffectSources.clear();
     sAudioEffectSourceBuffer.clear();
     sAutomaticId = 0;
+    sStartedThisFrame.clear();
     SampleSound2D::sSoundKeys.clear();
     SampleSound2D::sLastSoundEffectPlayTime.clear();
 }
@@ -85,13 +87,23 @@ int Sound2D::PlayEffect(const std::string& clipResName, bool isLoop, float delay
     source->SetClip(Resources::Load<AudioClip>(clipResName));
     source->SetLooping(isLoop);
     source->SetMuted(IsSoundEffectMute());
-    source->SetVolume(volume);
+    source->SetVolume(IsStartedAlready(clipResName, delay) ? 0 : volume);
     source->Play(delay);
     return id;
 }
 
 int Sound2D::PlayEffect(const std::string& clipResName, float delay) {
     return PlayEffect(clipResName, false, delay, 1);
+}
+
+// Plays of one clip that start at the same moment add up to the same sound, only louder, and loud enough to be turned
+// down by the limiter. So the first of them is heard and the others play on unheard, as sources of their own.
+bool Sound2D::IsStartedAlready(const std::string& clipResName, float delay) {
+    if (sStartFrame != Time::Frame()) {
+        sStartFrame = Time::Frame();
+        sStartedThisFrame.clear();
+    }
+    return !sStartedThisFrame.emplace(clipResName, delay).second;
 }
 
 Ref<AudioSource> Sound2D::IdleEffectSource() {

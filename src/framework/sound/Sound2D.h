@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,8 @@ public:
                                float lastFadeoutDuration);
     static void StopBackground();
 
-    // Answers the effect's id, which is forgotten in the frame after the effect has ended. Ids count up from 1.
+    // Answers the effect's id, which is forgotten in the frame after the effect has ended. Ids count up from 1. Of
+    // several plays of one clip with one delay in one frame, only the first is heard.
     static int PlayEffect(const std::string& clipResName, bool isLoop, float delay, float volume);
     static int PlayEffect(const std::string& clipResName, float delay = 0);
     static void StopEffect(int id);
@@ -39,6 +42,7 @@ public:
 private:
     static void FadeOutBackground(float duration);
     static Ref<AudioSource> IdleEffectSource();
+    static bool IsStartedAlready(const std::string& clipResName, float delay);
 
     static inline Ref<Sound2D> _instance;
 
@@ -53,6 +57,9 @@ private:
     static inline std::map<int, Ref<AudioSource>> sAudioEffectSources;
     static inline std::vector<Ref<AudioSource>> sAudioEffectSourceBuffer;
     static inline int sAutomaticId = 0;
+    // The effects that started in that frame, by clip and delay.
+    static inline std::uint64_t sStartFrame = 0;
+    static inline std::set<std::pair<std::string, float>> sStartedThisFrame;
 };
 
 } // namespace GameFramework

@@ -142,6 +142,44 @@ TEST_F(AudioDeviceTest, WithoutADeviceTheGameGoesOnWithOneWarning) {
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
 }
 
+// Garden decorations put one on each of six pots, each with its sound, and all in one frame.
+TEST_F(AudioDeviceTest, SixPlaysOfOneClipInOneFrameStayBelowFullScale) {
+    ASSERT_TRUE(Audio::Open());
+    const auto clip = Resources::Load<AudioClip>("Sound/wear");
+    for (int pot = 0; pot < 6; ++pot) {
+        const Ref<AudioSource> source = AddSource();
+        source->SetClip(clip);
+        source->Play();
+    }
+    const int heard = Peak(Listen(clip->Length() + 0.5));
+    EXPECT_LT(heard, INT16_MAX);
+    EXPECT_GT(heard, Peak(Decode(*clip)));
+}
+
+// Minimising the window pauses the engine.
+TEST_F(AudioDeviceTest, APausedGameIsSilentAndGoesOnFromWhereItWas) {
+    ASSERT_TRUE(Audio::Open());
+    const Ref<AudioSource> source = AddSource();
+    source->SetLooping(true);
+    source->Play();
+    Listen(1.5 * mClip->Length());
+    mEngine->SetPaused(true);
+    EXPECT_EQ(PeakFromNowOn(), 0);
+    mEngine->SetPaused(false);
+    Samples heard = Listen(2 * mClip->Length());
+
+    // Without the pause, the rounds follow one another sample for sample.
+    const auto pause = std::ranges::search_n(heard, kSamplesPerSecond / 10, 0);
+    ASSERT_FALSE(pause.empty());
+    const auto pauseEnd = std::find_if(pause.begin(), heard.end(), [](std::int16_t sample) { return sample != 0; });
+    heard.erase(pause.begin(), pauseEnd);
+    const auto start = std::ranges::search(heard, std::span(mClipSamples).first(kSamplesPerSecond / 100)).begin();
+    ASSERT_NE(start, heard.end());
+    const std::size_t from = start - heard.begin();
+    for (std::size_t i = from; i < heard.size(); ++i)
+        ASSERT_EQ(heard[i], mClipSamples[(i - from) % mClipSamples.size()]) << "at " << i - from;
+}
+
 TEST_F(AudioDeviceTest, ADeviceThatCannotOpenAfterTheFirstFrameWarnsOnce) {
     setenv("SDL_AUDIODRIVER", "none-at-all", true);
     Audio::OpenSoon();

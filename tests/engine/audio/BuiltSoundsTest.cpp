@@ -1,4 +1,5 @@
 #include "Loudness.h"
+#include "loudness/Measures.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -31,6 +32,40 @@ TEST_F(BuiltSoundsTest, EffectsAreEvenlyLoudAndEndSoftly) {
     }
     ASSERT_FALSE(loudness.empty());
     EXPECT_LT(std::ranges::max(loudness) - std::ranges::min(loudness), 6);
+}
+
+std::vector<std::pair<std::string, Samples>> Effects() {
+    std::vector<std::pair<std::string, Samples>> effects;
+    for (const ResourceFile& file : Resources::All(AudioClip::kExtension))
+        if (file.path != kTune)
+            effects.emplace_back(file.path, Decode(*AudioClip::Load(file)));
+    return effects;
+}
+
+// A phone's speaker gives back little below 1 kHz, so an effect that has nothing above it is hardly heard there.
+TEST_F(BuiltSoundsTest, EveryEffectHasEnoughAbove1kHzForAPhonesSpeaker) {
+    constexpr double kLeastShare = 0.15;
+    for (const auto& [path, samples] : Effects())
+        EXPECT_GE(Loudness::Measure(samples).shareAbove1kHz, kLeastShare) << path;
+}
+
+// The coin counter plays a flight of coins as three of them 0.2 s apart, all at full volume, after every sale and
+// reward; it must not stand out above the effects that play at full volume once.
+TEST_F(BuiltSoundsTest, AFlightOfCoinsIsNoLouderThanMostEffects) {
+    Samples flight;
+    const Samples coin = Decode(*Resources::Load<AudioClip>("Sound/coins"));
+    for (const double start : {0.0, 0.2, 0.4}) {
+        const auto offset = static_cast<std::size_t>(start * Audio::kSampleRate) * Audio::kChannels;
+        flight.resize(std::max(flight.size(), offset + coin.size()));
+        for (std::size_t i = 0; i < coin.size(); ++i)
+            flight[offset + i] = static_cast<std::int16_t>(flight[offset + i] + coin[i]);
+    }
+    std::vector<double> loudness;
+    for (const auto& [path, samples] : Effects())
+        if (path != "Sound/coins")
+            loudness.push_back(Loudness::Measure(samples).loudness);
+    std::ranges::nth_element(loudness, loudness.begin() + loudness.size() / 2);
+    EXPECT_LE(Loudness::Measure(flight).loudness, loudness[loudness.size() / 2]);
 }
 
 TEST_F(BuiltSoundsTest, TheTuneLoopsInTimeWithoutAGapOrAClick) {

@@ -1,5 +1,6 @@
 #include "framework/sound/SampleSound2D.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/timing/Time.h"
 #include "engine/storage/Settings.h"
 #include "framework/sound/Sound2D.h"
@@ -88,6 +89,29 @@ TEST_F(SampleSound2DTest, WaitingEffectsKeepTheirSourcesAndIdleOnesAreUsedAgain)
     SampleSound2D::PlayEffect("click");
     EXPECT_EQ(SampleSound2D::QueryEffect("click"), Sources()[0]);
     EXPECT_FALSE(SampleSound2D::IsEffectPlaying("coins"));
+}
+
+// Six garden pots that are decorated at once each play the wear sound; in step, six are only louder than one.
+TEST_F(SampleSound2DTest, PlaysOfOneClipThatStartTogetherAreHeardAsOne) {
+    for (int pot = 0; pot < 6; ++pot)
+        SampleSound2D::PlayEffect("wear");
+    // A flight of coins starts its three in one frame, one after another.
+    for (const float delay : {0.0f, 0.2f, 0.4f})
+        SampleSound2D::PlayEffect("coins", false, delay, 1);
+    RunFrames();
+    SampleSound2D::PlayEffect("wear");
+
+    const auto wear = Resources::Load<AudioClip>("Sound/wear");
+    std::vector<std::pair<std::string, bool>> plays;
+    for (const Ref<AudioSource>& source : Sources()) {
+        EXPECT_TRUE(source->IsPlaying());
+        plays.emplace_back(source->Clip() == wear ? "Sound/wear" : "Sound/coins", source->Volume() > 0);
+    }
+    EXPECT_THAT(plays, ElementsAre(std::pair("Sound/wear", true), std::pair("Sound/wear", false),
+                                   std::pair("Sound/wear", false), std::pair("Sound/wear", false),
+                                   std::pair("Sound/wear", false), std::pair("Sound/wear", false),
+                                   std::pair("Sound/coins", true), std::pair("Sound/coins", true),
+                                   std::pair("Sound/coins", true), std::pair("Sound/wear", true)));
 }
 
 TEST_F(SampleSound2DTest, AKeyStopsOnlyItsLastEffect) {

@@ -12,14 +12,15 @@ TEST_F(BuildSoundsTest, ReportsEachFaultyRecipeWithItsLineAndBuildsTheRest) {
     Put("a/endless.sound", beep + "at 0: synth sine 440");
     Put("a/headless.sound", beep + "\nsynth 0.1 sine 440");
     Put("a/late.sound", beep + "at 0 soon: synth 0.1 sine 440");
+    Put("a/level.sound", beep + "level -4\nlevel 30");
     Put("a/option.sound", beep + "all: --help");
     Put("a/silent.sound", "# Nothing yet.");
     Put("a/unknown.sound", beep + "all: gain -3 sparkle");
     EXPECT_THAT(RunBuild(),
                 ElementsAre(IsProblem("a/endless.sound:2", "needs a length"),
                             IsProblem("a/headless.sound:3", "expected"), IsProblem("a/late.sound:2", "\"soon\""),
-                            IsProblem("a/option.sound:2", "expected"), IsProblem("a/silent.sound:1", "silent"),
-                            IsProblem("a/unknown.sound:2", "sox failed")));
+                            IsProblem("a/level.sound:3", "level DECIBELS"), IsProblem("a/option.sound:2", "expected"),
+                            IsProblem("a/silent.sound:1", "silent"), IsProblem("a/unknown.sound:2", "sox failed")));
     EXPECT_THAT(ReadBuilt("a/beep.ogg"), testing::Optional(testing::StartsWith("OggS")));
 }
 

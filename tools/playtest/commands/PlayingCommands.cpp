@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/timing/LocalClock.h"
 #include "engine/input/HitTest.h"
+#include "framework/sound/SampleSound2D.h"
 #include "playtest/nodes/NodePath.h"
 #include "playtest/touch/Aim.h"
 #include "playtest/touch/Finger.h"
@@ -71,6 +72,9 @@ std::vector<Command> PlayingCommands() {
         {"back", [](Player& player, Words) { Finger(player).PressBackKey(); }},
         {"focus off", [](Player& player, Words) { player.SetFocus(false); }},
         {"focus on", [](Player& player, Words) { player.SetFocus(true); }},
+        {"minimise SECONDS", [](Player& player, Words arguments) { player.Minimise(ReadSeconds(arguments[0])); }},
+        {"sound on", [](Player& player, Words) { player.Listen(); }},
+        {"sound KEY", [](Player&, Words arguments) { GameFramework::SampleSound2D::PlayEffect(arguments[0]); }},
         {"quit", [](Player& player, Words) { player.End(Ending::Quit); }},
         {"kill", [](Player& player, Words) { player.End(Ending::Kill); }},
     };

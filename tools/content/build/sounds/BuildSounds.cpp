@@ -8,7 +8,7 @@ namespace Content {
 namespace {
 
 // Raise it whenever this folder makes another sound from the same source.
-constexpr int kCacheVersion = 1;
+constexpr int kCacheVersion = 3;
 
 std::string Encode(const Workshop& workshop, const Recording& recording) {
     const std::string samples = workshop.File("finished.f32");

@@ -11,6 +11,8 @@ namespace Content {
 namespace {
 
 constexpr double kLongestSeconds = 60;
+constexpr double kQuietestLevel = -20;
+constexpr double kLoudestLevel = 6;
 constexpr const char* kNoInput = "--null";
 
 Recording RunEffects(const Workshop& workshop, int line, const std::string& input,
@@ -44,9 +46,28 @@ bool IsPlainWord(const std::string& word) {
     return word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
 }
 
-void FollowLine(const Workshop& workshop, int line, const std::string& text, Recording& mix) {
+// "level -4": the finished sound sits that many decibels away from the usual level of effects.
+bool IsLevel(const std::vector<std::string>& head, std::size_t colon) {
+    return colon == std::string::npos && !head.empty() && head[0] == "level";
+}
+
+float ReadLevel(const Workshop& workshop, int line, const std::vector<std::string>& words) {
+    double decibels = 0;
+    const std::string& word = words.size() == 2 ? words[1] : std::string();
+    const char* end = word.data() + word.size();
+    if (word.empty() || std::from_chars(word.data(), end, decibels).ptr != end ||
+        !(decibels >= kQuietestLevel && decibels <= kLoudestLevel))
+        workshop.Fail(line, fmt::format("expected \"level DECIBELS\", from {} to {}", kQuietestLevel, kLoudestLevel));
+    return static_cast<float>(decibels);
+}
+
+void FollowLine(const Workshop& workshop, int line, const std::string& text, Recording& mix, float& level) {
     const std::size_t colon = text.find(':');
     const std::vector<std::string> head = Words(text.substr(0, colon));
+    if (IsLevel(head, colon)) {
+        level = ReadLevel(workshop, line, head);
+        return;
+    }
     const std::vector<std::string> effects = Words(colon == std::string::npos ? "" : text.substr(colon + 1));
     const bool isLayer = head.size() > 1 && head[0] == "at";
     if (effects.empty() || !IsPlainWord(effects[0]) || !(isLayer || head == std::vector<std::string>{"all"}))
@@ -67,13 +88,15 @@ void FollowLine(const Workshop& workshop, int line, const std::string& text, Rec
 
 Recording FollowRecipe(const Workshop& workshop) {
     Recording mix;
+    float level = 0;
     int line = 0;
     for (const std::string& text : Split(workshop.Origin().Read(), '\n')) {
         ++line;
         const std::string step = text.substr(0, text.find('#'));
         if (!Words(step).empty())
-            FollowLine(workshop, line, step, mix);
+            FollowLine(workshop, line, step, mix, level);
     }
+    mix.SetLevel(level);
     return mix;
 }
 

@@ -9,9 +9,10 @@ namespace {
 
 // Levels are decibels below full scale. Music is measured as a whole and an effect by its loudest moment; together
 // they leave room for several effects on top of the music.
-constexpr float kMusicLevel = -23;
-constexpr float kEffectLevel = -18;
-constexpr float kHighestPeak = -3;
+constexpr float kMusicLevel = -18;
+constexpr float kEffectLevel = -14;
+// Just below where the game's limiter sets in, so that one sound alone is never turned down.
+constexpr float kHighestPeak = -1.5;
 constexpr float kSilence = -70;
 constexpr float kHardlyHeard = -52;
 constexpr double kMomentSeconds = 0.1;
@@ -56,11 +57,11 @@ void Recording::FinishAsLoop(double seconds) {
     for (std::size_t i = length; i < mSamples.size(); ++i)
         mSamples[i % length] += mSamples[i];
     mSamples.resize(length);
-    Amplify(Amplitude(kMusicLevel) / LoudestStretch(mSamples, length));
+    Amplify(Amplitude(kMusicLevel + mLevel) / LoudestStretch(mSamples, length));
 }
 
 void Recording::FinishAsEffect() {
-    Amplify(Amplitude(kEffectLevel) / LoudestStretch(mSamples, SampleCount(kMomentSeconds)));
+    Amplify(Amplitude(kEffectLevel + mLevel) / LoudestStretch(mSamples, SampleCount(kMomentSeconds)));
     TrimTail();
 }
 

@@ -18,6 +18,10 @@ public:
     std::span<const float> Samples() const { return mSamples; }
     bool IsSilent() const;
 
+    // How many decibels louder than the usual level of its kind it is to be made, where its own make-up misleads the
+    // levelling: a bright sound is heard louder than its measure says.
+    void SetLevel(float decibels) { mLevel = decibels; }
+
     // Grows as needed.
     void Mix(const Recording& other, double startSeconds);
 
@@ -33,6 +37,7 @@ private:
     void TrimTail();
 
     std::vector<float> mSamples;
+    float mLevel = 0;
 };
 
 } // namespace Content
