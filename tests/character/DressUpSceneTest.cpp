@@ -3,6 +3,7 @@
 #include "character/dressup/DressUpContainer.h"
 #include "data/GlobalDefinition.h"
 #include "data/tables/DiyTables.h"
+#include "engine/core/Screen.h"
 #include "engine/storage/Settings.h"
 #include "framework/core/EventManager.h"
 #include "framework/panels/UIPanelManager.h"
@@ -226,6 +227,34 @@ TEST_F(DressUpSceneTest, EnteringLoadsNoBackgroundButHers) {
         const std::weak_ptr sprite = Resources::Load<Sprite>("UI/Sprites/Bg/" + piece->Sprite);
         Resources::ReleaseUnused();
         EXPECT_EQ(!sprite.expired(), piece->key == "bg_boudoir") << piece->key;
+    }
+}
+
+// Her room is laid out at 9:16 and must hold together on every window from 3:4 to 9:21: she stands close above the
+// panel, with no wide stretch of empty floor before her, and the skin buttons lie on the glass of the mirror that is
+// drawn in her background.
+TEST_F(DressUpSceneTest, HerRoomHoldsTogetherOnEveryShapeOfWindow) {
+    // Where the glass of the mirror is in bg_boudoir, from the middle of the picture, with y up.
+    constexpr Vec2 kGlassCentre{-300, 60};
+    constexpr Vec2 kGlassRadii{86, 184};
+    // How far her soles may stand above the panel's top edge. At 9:16 they are a little below it, and the panel's sheet
+    // begins another 96 lower; more than this leaves a wide empty podium before her.
+    constexpr float kMostFloorBeforeHer = 100;
+
+    for (const IVec2 window : {IVec2{720, 1280}, IVec2{720, 1560}, IVec2{720, 1680}, IVec2{960, 1280}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(window);
+        Enter();
+        const Ref<Node> background = Find("BgRoot");
+        const float units = background->WorldScale().y;
+
+        const float floorBeforeHer = Find("Stance")->WorldPosition().y - Panel()->WorldPosition().y;
+        EXPECT_LE(floorBeforeHer / units, kMostFloorBeforeHer);
+
+        for (const char* name : {"SkinBlack", "SkinYellow", "SkinWhite"}) {
+            const Vec2 offGlass = (background->ToLocal(Find(name)->WorldPosition()) - kGlassCentre) / kGlassRadii;
+            EXPECT_LE(glm::length(offGlass), 1.0f) << name;
+        }
     }
 }
 

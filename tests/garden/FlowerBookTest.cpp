@@ -10,6 +10,7 @@ namespace {
 constexpr auto kCollectedRoses = "FlowerAchievement_UnlcokFlowerStr_Rose";
 constexpr auto kRevealedRoses = "FlowerAchievement_UnLockKeyCheck_Rose";
 constexpr int kRosePaper = 3;
+constexpr float kWhileItSparkles = 1;
 
 class FlowerBookTest : public GardenTest {
 protected:
@@ -95,6 +96,26 @@ TEST_F(FlowerBookTest, TheLastFlowerOfASetUnlocksItsPieceOnce) {
     OpenBook();
     EXPECT_FALSE(Find("GetTipContainer"));
     EXPECT_EQ(mApp->EventsNamed("gt_unlock_item").size(), 1u);
+}
+
+// Names in drawing order: a node is drawn before its children, and children in their order.
+void DrawingOrder(const Node& node, std::vector<std::string>& names) {
+    names.push_back(node.Name());
+    for (const auto& child : node.Children())
+        DrawingOrder(*child, names);
+}
+
+TEST_F(FlowerBookTest, TheSparklesOfANewFlowerLeaveItsNameReadable) {
+    Settings::SetString(kCollectedRoses, "rose2,");
+    Visit();
+    mFinger.Tap(Find("Book"));
+    // The reveal comes half a second after the book opens; the sparkles last a little over a second.
+    RunSeconds(kWhileItSparkles);
+    std::vector<std::string> names;
+    DrawingOrder(*Find("Page4")->Find("Flower_2"), names);
+    const auto sparkles = std::ranges::find(names, "small");
+    ASSERT_NE(sparkles, names.end()) << "The reveal is under way";
+    EXPECT_LT(sparkles, std::ranges::find(names, "FlowerName")) << "The name is drawn over them";
 }
 
 TEST_F(FlowerBookTest, AnAnnouncementWaitsForTheBookAndNamesAFlowerThatWasSoldMeanwhile) {

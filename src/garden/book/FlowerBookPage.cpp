@@ -55,7 +55,8 @@ void FlowerBookPage::Init(std::shared_ptr<FlowerAchievementInfo> collection) {
 float FlowerBookPage::Reveal() {
     for (const Row<FlowerTemplate>& flower : mCollection->RevealCollected()) {
         ShowFlower(*flower);
-        ZelkUtils::Instantiate(kSparkles, SlotOf(*flower));
+        // On the picture, and drawn before the name, so that the new flower's name can be read through them.
+        ZelkUtils::Instantiate(kSparkles, SlotOf(*flower).FindChild("Icon"));
     }
     Tween::Property(*ccGiftGray_Image, &Image::FillAmount, &Image::SetFillAmount, mCollection->MissingShare(),
                     kFillSeconds)
