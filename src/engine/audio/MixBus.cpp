@@ -69,12 +69,14 @@ void MixBus::SetPaused(bool isPaused) {
 }
 
 void MixBus::Mix(std::span<std::int16_t> samples) {
-    thread_local std::vector<float> sum;
-    thread_local std::vector<std::int16_t> voiceSamples;
+    // Kept from one call to the next, and not in the thread's own storage: the leak checker's tracer stumbles over
+    // objects with destructors there.
+    static std::vector<float> sum;
+    static std::vector<std::int16_t> voiceSamples;
+    const std::scoped_lock lock(sMutex);
     sum.assign(samples.size(), 0);
     if (!sIsPaused) {
         voiceSamples.resize(samples.size());
-        const std::scoped_lock lock(sMutex);
         for (Voice* voice : sVoices)
             voice->AddTo(sum, voiceSamples);
     }
