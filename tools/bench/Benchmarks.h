@@ -2,6 +2,8 @@
 
 // The benchmarks; see docs/speed.md. Each prints lines that start with its name and end in a ratio.
 
+#include "bench/measuring/Measuring.h"
+
 #include <string>
 
 // For those that play the game.
@@ -9,6 +11,7 @@ struct PlayOptions {
     // Only the script of this name, when given.
     std::string only;
     int rounds = 3;
+    IVec2 windowSize = kWindowSize;
 };
 
 // Many small turning images, drawn by the engine and by bare OpenGL.

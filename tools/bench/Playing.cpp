@@ -63,20 +63,20 @@ void BenchScenes(const PlayOptions& options) {
     for (const std::filesystem::path& script : ScriptsIn("scenes")) {
         if (!options.only.empty() && script.stem() != options.only)
             continue;
-        const Recording run = Recording::Of(script, options.rounds);
+        const Recording run = Recording::Of(script, options.rounds, options.windowSize);
         const std::vector<double> times = Each(run.frames, &Recording::Frame::milliseconds);
         const double work = Median(Each(run.frames, &Recording::Frame::processorMilliseconds));
-        fmt::print("scenes {} frames={} draw_calls={} work={:.2f} p50_ms={:.2f} p99_ms={:.2f} floor_ms={:.2f} "
-                   "ratio={:.2f}\n",
-                   script.stem().string(), times.size(),
-                   std::ranges::max(Each(run.frames, &Recording::Frame::drawCalls)),
-                   work / run.floorProcessorMilliseconds, Median(times), Percentile(times, 99), run.floorMilliseconds,
-                   Percentile(times, 99) / run.floorMilliseconds);
+        fmt::print(
+            "scenes {} size={}x{} frames={} draw_calls={} work={:.2f} p50_ms={:.2f} p99_ms={:.2f} floor_ms={:.2f} "
+            "ratio={:.2f}\n",
+            script.stem().string(), options.windowSize.x, options.windowSize.y, times.size(),
+            std::ranges::max(Each(run.frames, &Recording::Frame::drawCalls)), work / run.floorProcessorMilliseconds,
+            Median(times), Percentile(times, 99), run.floorMilliseconds, Percentile(times, 99) / run.floorMilliseconds);
     }
 }
 
 void BenchLoads(const PlayOptions& options) {
-    const Recording run = Recording::Of(Recording::ScriptPath(kTour), options.rounds);
+    const Recording run = Recording::Of(Recording::ScriptPath(kTour), options.rounds, options.windowSize);
     const auto print = [&](std::string_view kind, const std::string& name, double time) {
         fmt::print("loads {} {} ms={:.1f} floor_ms={:.2f} ratio={:.1f}\n", kind, name, time, run.floorMilliseconds,
                    time / run.floorMilliseconds);

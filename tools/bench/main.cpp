@@ -1,5 +1,6 @@
 #include "bench/Benchmarks.h"
 #include "engine/core/errors/Failure.h"
+#include "engine/platform/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,11 +22,15 @@ int main(int argc, char** argv) {
     offer("still", "The allocations of screens that nobody touches", BenchStill);
     offer("minimised", "The processor time of a minimised game", BenchMinimised);
     scenes->add_option("NAME", play.only, "Only this one");
-    for (CLI::App* const command : {scenes, loads})
+    std::optional<IVec2> size;
+    for (CLI::App* const command : {scenes, loads}) {
         command->add_option("--rounds", play.rounds, "How often to play; else 3")->check(CLI::PositiveNumber);
+        AddSizeOption(*command, size);
+    }
 
     try {
         app.parse(argc, argv);
+        play.windowSize = size.value_or(play.windowSize);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kWrongUse;
     }

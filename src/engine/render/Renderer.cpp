@@ -125,9 +125,15 @@ void Renderer::DrawInto(RenderTexture& target, Camera& camera) {
     sParts->Draw(&target, Color::Clear());
 }
 
+// What the last scene freed, its pictures and the renderer's buffers among it, is kept for the frames that follow; but
+// the next scene need not have the same, and would carry all of it. Handed back once it is gone, the idle hub took
+// less, and the painting's peak no longer held what the adventure had freed.
 void Renderer::ReleasePictures() {
     if (sParts)
         sParts->device.Pictures().Release();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Renderer::AddNotingStore(NotingStore store) {

@@ -37,7 +37,8 @@ public:
     static void SetPresenter(Presenter present);
     // Draws what one camera sees, over a clear background.
     static void DrawInto(RenderTexture& target, Camera& camera);
-    // Makes room on the device for the sprites of another scene.
+    // Makes room on the device for the sprites of another scene, and hands back to the system the memory that the last
+    // one freed.
     static void ReleasePictures();
     // Of the last frame, into textures as well as the window.
     static int DrawCallCount();

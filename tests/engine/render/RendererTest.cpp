@@ -8,6 +8,11 @@
 #include "engine/render/pictures/RenderTexture.h"
 #include "support/PixelTest.h"
 
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
 namespace {
 
 using RendererTest = PixelTest;
@@ -172,6 +177,27 @@ TEST_F(RendererTest, ACameraDrawsOnlyItsOwnCanvasesIntoATexture) {
     EXPECT_THAT(pixels.At(82, 32), LooksLike({255, 0, 0, 128}));
     EXPECT_EQ(pixels.At(86, 32), kNothing);
     EXPECT_EQ(pixels.At(64, 96), kNothing);
+}
+
+long ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Freed memory stays with the game while a scene runs, so that frames need not fault it in again; a change of scene
+// gives it back.
+TEST_F(RendererTest, WhatAFinishedSceneFreedIsGivenBack) {
+    constexpr int kBlocks = 64;
+    constexpr std::size_t kBlockBytes = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < kBlocks; ++i)
+        std::memset(blocks.emplace_back(new char[kBlockBytes]).get(), 1, kBlockBytes);
+    blocks.clear();
+    const long kept = ResidentBytes();
+    Renderer::ReleasePictures();
+    EXPECT_GT(kept - ResidentBytes(), long(kBlocks * kBlockBytes * 3 / 4));
 }
 
 struct WideWindowTest : PixelTest {

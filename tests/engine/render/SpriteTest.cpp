@@ -37,7 +37,7 @@ class SpriteTest : public PixelTest {
 protected:
     // A frame of 100 x 60 whose drawn part, 20 units square and two pixels to a unit, lies near its top left. Its
     // smallest copy is blue, to be told from the others.
-    SpriteTest() {
+    explicit SpriteTest(IVec2 windowSize = {768, 1280}) : PixelTest(windowSize) {
         AddSprite("UI/Probe/Deep/probe_tile", "100\t60\t10\t5\t20\t20",
                   {Quarters(40), Quarters(20), Bitmap({10, 10}, kBlue)});
     }
@@ -263,6 +263,41 @@ TEST_F(SpriteTest, APictureWiderThanTheFirstSheetShowsFromTheNext) {
         EXPECT_EQ(PixelAt(-38, 23), kRed) << "on frame " << frame;
     }
 }
+
+// A window of more pixels shows larger copies of the same pictures, which must still draw together.
+class DenseScreenTest : public SpriteTest, public testing::WithParamInterface<int> {
+protected:
+    DenseScreenTest() : SpriteTest(IVec2(768, 1280) * GetParam()) {}
+};
+
+TEST_P(DenseScreenTest, AScreenFullOfPicturesDrawsInAsFewCallsAsOnASmallerWindow) {
+    // Tiles in front of backs, each a bit over twice as large as it is shown at one pixel to a unit, so that a window
+    // twice as dense takes the full copies: more than one sheet of 2048 x 2048 holds, and the largest of a shared size.
+    constexpr IVec2 kGrid{4, 5};
+    constexpr IVec2 kShown{160, 256};
+    constexpr float kStored = 2.5f;
+    std::string nodes = R"(<node name="Book" size="400"><Image sprite="probe_book"/></node>)";
+    AddSquare("probe_book", 1000, kGreen);
+    for (int i = 0; i < kGrid.x * kGrid.y; ++i) {
+        const IVec2 back = IVec2(kStored * Vec2(kShown));
+        AddSprite(fmt::format("probe_back_{}", i), fmt::format("{0}\t{1}\t0\t0\t{0}\t{1}", back.x, back.y),
+                  {Bitmap(back, kRed), Bitmap(back / 2, kRed), Bitmap(back / 4, kRed)});
+        AddSquare(fmt::format("probe_front_{}", i), 200, kBlue);
+        const Vec2 centre = (Vec2(i % kGrid.x, i / kGrid.x) - Vec2(kGrid - 1) / 2.f) * Vec2(kShown);
+        nodes += fmt::format(R"(<node name="Back" size="{0},{1}" pos="{2},{3}"><Image sprite="probe_back_{4}"/></node>
+            <node name="Front" size="80" pos="{2},{3}"><Image sprite="probe_front_{4}"/></node>)",
+                             kShown.x, kShown.y, centre.x, centre.y, i);
+    }
+    BuildOnCanvas(nodes);
+    // As after a change of scene, past the splash's small first sheet.
+    Renderer::ReleasePictures();
+    DrawFrame();
+    EXPECT_EQ(Renderer::DrawCallCount(), 2) << "the backdrop and the pictures";
+    EXPECT_EQ(PixelAt(GetParam() * 80, 0), kBlue);
+    EXPECT_EQ(PixelAt(GetParam() * 140, 0), kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoPixelsToAUnit, DenseScreenTest, testing::Values(1, 2));
 
 TEST_F(SpriteTest, OutlivesItsWindowAndShowsInTheNext) {
     ShowTile();

@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kOptionsLine = "# options:";
 constexpr int kFramesBetweenFloors = 4;
 
-Options OptionsFrom(const std::string& firstLine) {
+Options OptionsFrom(const std::string& firstLine, IVec2 windowSize) {
     std::vector<std::string> words{"bench", "-", "--draw"};
     if (firstLine.starts_with(kOptionsLine))
         std::ranges::copy(SplitIntoWords(firstLine.substr(kOptionsLine.size())), std::back_inserter(words));
@@ -27,7 +27,7 @@ Options OptionsFrom(const std::string& firstLine) {
     Options options;
     if (options.Read(static_cast<int>(pointers.size()), pointers.data()))
         throw Failure("The script's options are wrong");
-    options.size = kWindowSize;
+    options.size = windowSize;
     return options;
 }
 
@@ -52,7 +52,7 @@ Recording Recorder::Play(const std::filesystem::path& script) {
         throw Failure("{} cannot be read", script.string());
     const TemporaryFolder data;
     CopySaves(script, data.Path());
-    Options options = OptionsFrom(line);
+    Options options = OptionsFrom(line, mWindowSize);
     options.dataFolder = data.Path();
 
     Log::isPrinted = false;
@@ -76,7 +76,7 @@ Recording Recorder::Play(const std::filesystem::path& script) {
 
 void Recorder::Begin(Player& player) {
     if (mDrawsFloor)
-        mFloor.emplace();
+        mFloor.emplace(mWindowSize);
     player.beforeFrame = [this] { BeginFrame(); };
     player.afterFrame = [this](double milliseconds) { EndFrame(milliseconds); };
     UIPanelManager::Instance().onBeginShowUI += {this, &Recorder::NotePanel};

@@ -12,7 +12,7 @@ class Recorder {
 public:
     enum class Floor { Drawn, None };
 
-    explicit Recorder(Floor floor) : mDrawsFloor(floor == Floor::Drawn) {}
+    Recorder(Floor floor, IVec2 windowSize) : mDrawsFloor(floor == Floor::Drawn), mWindowSize(windowSize) {}
 
     // A line that does not hold, or an error in the game's log, is a Failure.
     Recording Play(const std::filesystem::path& script);
@@ -25,6 +25,7 @@ private:
     void TimeFloor();
 
     bool mDrawsFloor;
+    IVec2 mWindowSize;
     std::optional<ThreeLayers> mFloor;
     std::vector<double> mFloorTimes;
     std::vector<double> mFloorProcessorTimes;

@@ -20,14 +20,14 @@ namespace {
 constexpr long kKilobytesInMegabyte = 1024;
 
 // A process of its own has nothing loaded yet, as when a player starts the game.
-Recording RecordInNewProcess(const std::filesystem::path& script, Recorder::Floor floor) {
+Recording RecordInNewProcess(const std::filesystem::path& script, Recorder::Floor floor, IVec2 windowSize) {
     const TemporaryFolder folder;
     const std::filesystem::path result = folder.Path() / "recording.json";
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         try {
-            Files::Write(result, nlohmann::json(Recorder(floor).Play(script)).dump());
+            Files::Write(result, nlohmann::json(Recorder(floor, windowSize).Play(script)).dump());
         } catch (const std::exception& failure) {
             fmt::print(stderr, "{}\n", failure.what());
         }
@@ -56,10 +56,10 @@ std::filesystem::path Recording::ScriptPath(const std::string& name) {
     return std::filesystem::path(BENCH_SCRIPTS) / name;
 }
 
-Recording Recording::Of(const std::filesystem::path& script, int roundCount) {
+Recording Recording::Of(const std::filesystem::path& script, int roundCount, IVec2 windowSize) {
     std::vector<Recording> rounds;
     while (std::ssize(rounds) < roundCount) {
-        rounds.push_back(RecordInNewProcess(script, Recorder::Floor::Drawn));
+        rounds.push_back(RecordInNewProcess(script, Recorder::Floor::Drawn, windowSize));
         if (rounds.back().frames.size() != rounds.front().frames.size())
             throw Failure("{} does not play the same way twice", script.string());
     }
@@ -76,5 +76,5 @@ Recording Recording::Of(const std::filesystem::path& script, int roundCount) {
 }
 
 Recording Recording::WithoutFloor(const std::filesystem::path& script) {
-    return RecordInNewProcess(script, Recorder::Floor::None);
+    return RecordInNewProcess(script, Recorder::Floor::None, kWindowSize);
 }

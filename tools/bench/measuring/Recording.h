@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,8 +28,8 @@ struct Recording {
     // Below the benchmark's folder of scripts.
     static std::filesystem::path ScriptPath(const std::string& name);
     // Plays the script several times, each in a new process. A script always gives the same frames, so each counts with
-    // its median time, which leaves out what other programs cost it.
-    static Recording Of(const std::filesystem::path& script, int rounds);
+    // its median time, which leaves out what other programs cost it. The floor is drawn at the window's size.
+    static Recording Of(const std::filesystem::path& script, int rounds, IVec2 windowSize);
     // Plays it once with no floor, whose textures would count towards the memory.
     static Recording WithoutFloor(const std::filesystem::path& script);
 };

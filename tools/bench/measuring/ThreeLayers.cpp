@@ -3,9 +3,9 @@
 #include "bench/measuring/Measuring.h"
 #include "engine/render/Renderer.h"
 
-ThreeLayers::ThreeLayers() {
+ThreeLayers::ThreeLayers(IVec2 size) {
     for (const Color& color : {Color{1, 0, 0, 0.5f}, Color{0, 1, 0, 0.5f}, Color{0, 0, 1, 0.5f}})
-        mLayers.emplace_back(Bitmap(kWindowSize, Pixel::From(color)), 1, kWindowSize).Place(0, kWindowSize / 2, 0);
+        mLayers.emplace_back(Bitmap(size, Pixel::From(color)), 1, size).Place(0, size / 2, 0);
     // The first time compiles the shaders.
     Draw();
 }

@@ -142,6 +142,18 @@ Bitmap Device::Read(RenderTexture* target) {
     return bitmap;
 }
 
+int Device::LargestTextureSide() {
+    static constexpr int kLeastOfAnyDevice = 2048;
+    if (!sCurrent)
+        return kLeastOfAnyDevice;
+    static const int side = [] {
+        GLint largest = kLeastOfAnyDevice;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        return std::max<int>(largest, kLeastOfAnyDevice);
+    }();
+    return side;
+}
+
 void Device::Flush() {
     glFlush();
 }

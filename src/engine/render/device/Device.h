@@ -67,6 +67,8 @@ public:
     int TakeDrawCallCount() { return std::exchange(mDrawCallCount, 0); }
 
     PictureCache& Pictures() { return mPictures; }
+    // Of the current device; without one, the least that every device takes.
+    static int LargestTextureSide();
     // For a texture that keeps no pixels in main memory. What has not been sent to it is undefined.
     void Send(Bitmap block, Texture& texture, IVec2 topLeft) {
         SendReady(ForDevice(std::move(block)), texture, topLeft);

@@ -1,20 +1,27 @@
 #include "engine/render/device/PictureCache.h"
 
 #include "engine/core/Parallel.h"
+#include "engine/core/Screen.h"
 #include "engine/render/device/Device.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
+// At one pixel to a canvas unit. A denser window shows larger copies of the same pictures, so the sides below grow
+// with its density, and the areas with its square: a screen then draws from as few sheets as on a small window, and
+// the same pictures get textures of their own.
 constexpr int kSheetSide = 2048;
 // The splash shows a few small pictures, and the driver clears every byte of a new sheet: a quarter of one is enough
 // for its first frame.
 constexpr int kFirstSheetSide = 1024;
-constexpr int kLargestSharedArea = 512 * 512;
+constexpr int kLargestSharedSide = 512;
+// Sheets grow in whole steps, so that windows of about one density share a size.
+constexpr int kSheetStep = 512;
 // Around each picture on a sheet its edge is repeated, so that filtering reads no neighbour.
 constexpr int kBorder = 1;
 // Beyond this many pixels, large pictures that are no longer shown make way for new ones.
@@ -22,8 +29,23 @@ constexpr long kOwnTexturesBudget = 6'000'000;
 // How many of the largest shared pictures' worth of small ones are read side by side.
 constexpr long kSmallOnesReadAtOnce = 16;
 
+// How many times the pixels of a canvas unit, along a side, the window shows; never less than one.
+float Density() {
+    return std::max(1.0f, Screen::PixelsPerUnit());
+}
+
+int SheetSide(int side) {
+    const int grown = static_cast<int>(std::ceil(side * Density() / kSheetStep)) * kSheetStep;
+    return std::min(grown, Device::LargestTextureSide());
+}
+
+long LargestSharedArea() {
+    const long side = std::lround(kLargestSharedSide * SheetSide(kSheetSide) / float(kSheetSide));
+    return side * side;
+}
+
 bool IsLarge(IVec2 size) {
-    return size.x * size.y > kLargestSharedArea || std::max(size.x, size.y) + 2 * kBorder > kSheetSide;
+    return long(size.x) * size.y > LargestSharedArea() || std::max(size.x, size.y) + 2 * kBorder > kSheetSide;
 }
 
 Bitmap WithBorder(const Bitmap& picture) {
@@ -42,10 +64,12 @@ Bitmap WithBorder(const Bitmap& picture) {
 struct PictureCache::Sheet {
     // Drawn into when a picture is baked.
     RenderTexture texture;
+    // The splash's small one, which makes way once something does not fit.
+    bool isFirst = false;
     stbrp_context packer;
-    std::array<stbrp_node, kSheetSide> skyline;
+    std::vector<stbrp_node> skyline;
 
-    explicit Sheet(int side) : texture(IVec2(side)) { Empty(); }
+    Sheet(int side, bool isFirst) : texture(IVec2(side)), isFirst(isFirst), skyline(side) { Empty(); }
     void Empty() { stbrp_init_target(&packer, texture.Width(), texture.Height(), skyline.data(), texture.Width()); }
 
     std::optional<IVec2> TakeRoom(IVec2 size) {
@@ -123,7 +147,7 @@ bool PictureCache::LoadNoted() {
     for (auto group = small; group != noted.end();) {
         long pixelCount = 0;
         auto end = group;
-        for (; end != noted.end() && pixelCount < kLargestSharedArea * kSmallOnesReadAtOnce; ++end)
+        for (; end != noted.end() && pixelCount < LargestSharedArea() * kSmallOnesReadAtOnce; ++end)
             pixelCount += end->picture->SizeOf(end->copy).x * end->picture->SizeOf(end->copy).y;
         std::vector<std::optional<Bitmap>> prepared(end - group);
         InParallel(static_cast<int>(prepared.size()), [&](int i) { prepared[i] = group[i].Prepared(); });
@@ -139,7 +163,7 @@ bool PictureCache::LoadNoted() {
 void PictureCache::BeginFrame() {
     // Once something does not fit on the small first sheet, what it holds comes back onto the others, so that a screen
     // is drawn from as few sheets as ever.
-    if (mSheets.size() > 1 && mSheets.front()->texture.Width() < kSheetSide)
+    if (mSheets.size() > 1 && mSheets.front()->isFirst)
         DropFirstSheet();
     if (mFrame++ == mFrameOfEmptying)
         mMostSheets = std::max<std::size_t>(mSheets.size(), 1) + 1;
@@ -170,7 +194,8 @@ std::optional<PictureCache::Bake> PictureCache::PutOnDevice(Kept& kept, std::opt
     Room room;
     if (IsLarge(size)) {
         // What the last frame drew, this one may still come to.
-        ShrinkOwnTexturesTo(kOwnTexturesBudget - size.x * size.y, mFrame - 1);
+        const float density = SheetSide(kSheetSide) / float(kSheetSide);
+        ShrinkOwnTexturesTo(std::lround(kOwnTexturesBudget * density * density) - size.x * size.y, mFrame - 1);
         kept.ownTexture = std::make_unique<RenderTexture>(size);
         room.texture = kept.ownTexture.get();
         kept.place = {room.texture, Texture::kWhole};
@@ -202,7 +227,8 @@ PictureCache::Room PictureCache::TakeRoomOnSheet(IVec2 size) {
 }
 
 std::unique_ptr<PictureCache::Sheet> PictureCache::MakeSheet() {
-    return std::make_unique<Sheet>(std::exchange(mHasMadeSheet, true) ? kSheetSide : kFirstSheetSide);
+    const bool isFirst = !std::exchange(mHasMadeSheet, true);
+    return std::make_unique<Sheet>(SheetSide(isFirst ? kFirstSheetSide : kSheetSide), isFirst);
 }
 
 void PictureCache::DropFirstSheet() {
@@ -213,8 +239,10 @@ void PictureCache::DropFirstSheet() {
 
 void PictureCache::EmptySheets() {
     std::erase_if(mKept, [](const auto& entry) { return !entry.second.ownTexture; });
-    // One is needed again at once, and making one is slow. The small first one is not kept: it was for the splash.
-    std::erase_if(mSheets, [](const auto& sheet) { return sheet->texture.Width() < kSheetSide; });
+    // One is needed again at once, and making one is slow. The small first one is not kept: it was for the splash, nor
+    // one made for a window of another size.
+    const int side = SheetSide(kSheetSide);
+    std::erase_if(mSheets, [side](const auto& sheet) { return sheet->isFirst || sheet->texture.Width() != side; });
     if (!mSheets.empty()) {
         mSheets.resize(1);
         mSheets.front()->Empty();
