@@ -189,6 +189,9 @@ long ResidentBytes() {
 // Freed memory stays with the game while a scene runs, so that frames need not fault it in again; a change of scene
 // gives it back.
 TEST_F(RendererTest, WhatAFinishedSceneFreedIsGivenBack) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer holds freed memory back itself, to catch late uses of it";
+#endif
     constexpr int kBlocks = 64;
     constexpr std::size_t kBlockBytes = 1 << 20;
     std::vector<std::unique_ptr<char[]>> blocks;
