@@ -26,6 +26,7 @@ struct Options {
 
 std::string LanguageChoices() {
     std::vector<std::string_view> codes;
+    codes.reserve(kSpokenLanguages.size());
     for (const SpokenLanguage& spoken : kSpokenLanguages)
         codes.push_back(spoken.code);
     return fmt::format("{}; else the system's", fmt::join(codes, ", "));

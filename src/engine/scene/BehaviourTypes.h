@@ -18,3 +18,6 @@ private:
 
     static void Register(std::string name, Adder add);
 };
+
+// Registers a behaviour under the name of its class, which a blueprint gives, so that the two cannot differ.
+#define REGISTER_BEHAVIOUR(Type) BehaviourTypes::Register<Type>(#Type)

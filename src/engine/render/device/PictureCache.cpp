@@ -129,7 +129,8 @@ bool PictureCache::LoadNoted() {
     // A large picture is read on all cores by itself. Small ones are read side by side, a bounded number of pixels at
     // a time, so that not all that a new scene shows is held in main memory at once.
     const auto isLarge = [](const Kept& kept) { return IsLarge(kept.picture->SizeOf(kept.copy)); };
-    const auto small = std::ranges::partition(noted, isLarge).begin();
+    // Not the ranges form: clang, and so tools/tidy, cannot compile GCC 12's std::ranges::partition.
+    const auto small = std::partition(noted.begin(), noted.end(), isLarge);
     std::vector<Bake> bakes;
     const auto put = [&](Kept& kept, std::optional<Bitmap> prepared) {
         if (std::optional<Bake> bake = PutOnDevice(kept, std::move(prepared)))

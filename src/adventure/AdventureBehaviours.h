@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the adventure's behaviours known to blueprints.
+void RegisterAdventureBehaviours();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes start-up's behaviours known to blueprints.
+void RegisterAppBehaviours();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the paper doll's and the wardrobe's behaviours known to blueprints.
+void RegisterCharacterBehaviours();

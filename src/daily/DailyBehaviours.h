@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the daily gifts' behaviours known to blueprints.
+void RegisterDailyBehaviours();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the dessert's behaviours known to blueprints.
+void RegisterDessertBehaviours();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the painting's behaviours known to blueprints.
+void RegisterDiyBehaviours();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the egg nest's behaviours known to blueprints.
+void RegisterEggNestBehaviours();

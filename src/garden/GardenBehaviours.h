@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the garden's behaviours known to blueprints.
+void RegisterGardenBehaviours();

@@ -1,0 +1,1 @@
+#include "eggnest/Nest.h"

@@ -1,0 +1,5 @@
+#include "engine/core/Node.h"
+#include "framework/panels/Panel.h"
+
+#include <sqlite3.h>
+#include <vector>

@@ -1,0 +1,7 @@
+#include "garden/Pot.h"
+#include "Game.h"
+#include "eggnest/Nest.h"
+#include "hub/common/Dialog.h"
+
+#include <SDL.h>
+#include <fmt/core.h>

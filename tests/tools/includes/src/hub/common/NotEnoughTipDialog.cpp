@@ -1,0 +1,2 @@
+#include "adventure/Stamina.h"
+#include "garden/GardenBehaviours.h"
