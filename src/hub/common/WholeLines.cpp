@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 namespace {
 
@@ -30,7 +29,7 @@ std::map<std::size_t, Band> LinesIn(const Node& window, const Text& text) {
 
 void FitToWholeLines(Node& window, const Text& text) {
     const float bottom = window.LocalRect().min.y;
-    for (const Band& line : LinesIn(window, text) | std::views::values) {
+    for (const auto& [number, line] : LinesIn(window, text)) {
         if (line.foot < bottom && bottom < line.top) {
             // The window ends where the cut line begins, and the line waits below for the child to scroll.
             Rect offsets = window.Offsets();
