@@ -7,6 +7,7 @@
 #include "framework/sound/SampleSound2D.h"
 #include "framework/utils/ActionHelper.h"
 #include "framework/utils/UiAtlas.h"
+#include "hub/common/RewardPopup.h"
 #include "hub/common/TokenBox.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ void TurnTableUIPanel::ShowPiece(const TurnTableTemplate& prize) {
     popup.SetActive(true);
     GlobalDefinition::FillTextNodes(popup);
     ccGetIcon_Image->SetSprite(IconOf(prize));
+    ccPrizeName_Text->SetText(PrizeNameOf(prize.DressUpTemplate));
     ccGetTipContainer_Animator->Play("Enter");
     SampleSound2D::PlayEffect(kPieceSound);
 }

@@ -58,4 +58,5 @@ private:
     Binding<GameFramework::CustomButton> ccGetTipContainer_CustomButton{this, "GetTipContainer"};
     Binding<::Animator> ccGetTipContainer_Animator{this, "GetTipContainer"};
     Binding<Image> ccGetIcon_Image{this, "GetIcon"};
+    Binding<Text> ccPrizeName_Text{this, "PrizeName"};
 };

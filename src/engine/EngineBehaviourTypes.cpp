@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/canvas/BarBackdrop.h"
 #include "engine/render/canvas/Canvas.h"
 #include "engine/render/canvas/CanvasGroup.h"
 #include "engine/render/canvas/CanvasScaler.h"
@@ -31,6 +32,7 @@ void RegisterEngineBehaviours() {
     BehaviourTypes::Register<BoneFollower>("BoneFollower");
     BehaviourTypes::Register<SkeletonGraphic>("SkeletonGraphic");
     BehaviourTypes::Register<Spline>("Spline");
+    BehaviourTypes::Register<BarBackdrop>("BarBackdrop");
     BehaviourTypes::Register<Camera>("Camera");
     BehaviourTypes::Register<Canvas>("Canvas");
     BehaviourTypes::Register<CanvasGroup>("CanvasGroup");

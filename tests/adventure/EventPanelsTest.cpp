@@ -52,6 +52,13 @@ TEST_F(EventPanelsTest, OnlyAGiftThatIsAnAwardIsTicked) {
     EXPECT_EQ(mApp->EventsNamed("gt_unlock_item").size(), 2u);
 }
 
+TEST_F(EventPanelsTest, AGiftNamesThePieceThatItBrings) {
+    Enter({"", "", "gift_face_giggle"});
+    Roll();
+    OpenGift();
+    EXPECT_EQ(TextOf("PrizeName"), "Giggly Face");
+}
+
 TEST_F(EventPanelsTest, EveryTapOnTheGiftOpensItAfresh) {
     Enter({"", "", "gift_face_giggle"});
     Roll();

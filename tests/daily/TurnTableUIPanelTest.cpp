@@ -72,6 +72,16 @@ TEST_F(TurnTableUIPanelTest, ThePointerRestsOnThePrizeThatIsGranted) {
     }
 }
 
+TEST_F(TurnTableUIPanelTest, APiecesPopupNamesIt) {
+    Open();
+    const std::vector<std::string> keys = Split(Keys(), ",");
+    Wheel().PlayAction(static_cast<int>(std::ranges::find(keys, "crown") - keys.begin()));
+    RunSeconds(kLongestSpin);
+    const Ref<Node> name = Find("PrizeName");
+    ASSERT_TRUE(name && name->IsActiveInTree());
+    EXPECT_EQ(name->Get<Text>()->GetText(), "Golden Crown");
+}
+
 TEST_F(TurnTableUIPanelTest, PrizesComeOnTheirRoundsAndChanceReachesEverySlot) {
     Open();
     const int grandRound = Prize(0)->BirthRound;

@@ -87,7 +87,7 @@ TEST_F(FlowerBookTest, TheLastFlowerOfASetUnlocksItsPieceOnce) {
     OpenBook();
     EXPECT_FALSE(ItemManager::IsLocked("wing_rosepetal"));
     EXPECT_EQ(Settings::GetString(kRevealedRoses), "rose1,rose2,rose3,rose4,rose5,") << "Stored with the reward";
-    EXPECT_EQ(DismissAnnouncement(), "");
+    EXPECT_EQ(DismissAnnouncement(), "Rose Petal Wings");
     EXPECT_FALSE(Find("GetTipContainer")) << "The tap must reach it in front of the book";
     EXPECT_EQ(TextOf(Find("Page4")->Find("GiftTitle")), GlobalDefinition::GetText("@3014"));
     CloseBook();

@@ -23,6 +23,8 @@ void ExploreGiftPanel::PreShow(const Args& args) {
     GlobalDefinition::FillTextNodes(GetNode());
     mPrize = AdventurePrize::Of(PropOf(*args.Get<Row<AdventureTemplate>>(0)), args.Get<bool>(1));
     ShowPrize(*mPrize, *ccGetIcon_Image, *ccGetCount_Text);
+    // The adventure's pieces are their items' namesakes.
+    ccPrizeName_Text->SetText(mPrize->item ? PrizeNameOf(DressUpTemplate::Tem(mPrize->item->key)) : std::string());
     ccGetTipContainer_CustomButton->onClick = {this, &ExploreGiftPanel::OnClose};
     SampleSound2D::PlayEffect(kGiftSound);
 }

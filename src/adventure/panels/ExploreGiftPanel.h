@@ -32,4 +32,5 @@ private:
     Binding<GameFramework::CustomButton> ccGiftIcon_CustomButton{this, "GiftIcon"};
     Binding<GameFramework::CustomButton> ccGetTipContainer_CustomButton{this, "GetTipContainer"};
     Binding<Text> ccGetCount_Text{this, "GetCount"};
+    Binding<Text> ccPrizeName_Text{this, "PrizeName"};
 };

@@ -43,6 +43,9 @@ struct DressUpTemplate : Table<DressUpTemplate> {
     std::string LockIcon = Cell("LockIcon"); // on a tile that is earned elsewhere
     bool IsDiy = Cell("IsDiy");              // its sprites are painted by the player
     std::string Charm = Cell("Charm");
+    // Given to the pieces that a reward can bring, whose popups name them.
+    Rows<StringTemplate> NameList = Cell("Name");
+    Row<StringTemplate> Name = First(NameList);
 };
 
 // A tile of the wardrobe, or a tab when its type is DressUpType.

@@ -7,6 +7,7 @@
 #include "engine/render/device/Device.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,19 +53,25 @@ struct Renderer::Parts {
     int drawCallCount = 0;
     bool hasUnshownFrame = false;
 
-    void Compose(const Rect& viewport) {
+    // A window wider than the viewport shows the bar backdrops beside it.
+    void Compose(const Rect& viewport, const std::optional<Rect>& window = std::nullopt) {
+        const auto composeAll = [&] {
+            composer.Compose(list, viewport, stream);
+            if (window)
+                composer.ComposeBars(*window);
+        };
         // A frame that shows pictures or glyphs that are not ready yet is composed twice: the first time only notes
         // them, to be made side by side.
         PictureCache& pictures = device.Pictures();
         pictures.StartNoting();
         for (const NotingStore& store : NotingStores())
             store.startNoting();
-        composer.Compose(list, viewport, stream);
+        composeAll();
         bool hasNew = pictures.LoadNoted();
         for (const NotingStore& store : NotingStores())
             hasNew |= store.loadNoted();
         if (hasNew)
-            composer.Compose(list, viewport, stream);
+            composeAll();
         composer.ReportFailures();
         merger.Merge(stream);
     }
@@ -98,7 +105,7 @@ void Renderer::DrawFrame() {
         return;
     sParts->device.Pictures().BeginFrame();
     sParts->list.Gather();
-    sParts->Compose(Rect::At(Screen::Corner(), Screen::Size()));
+    sParts->Compose(Rect::At(Screen::Corner(), Screen::Size()), Rect{Vec2(0), Screen::WindowSize()});
     sParts->Show();
     sParts->Draw(nullptr, kBarColor);
     // So that the device draws while the next frame is composed.

@@ -8,6 +8,7 @@
 #include "framework/panels/UIPanelManager.h"
 #include "framework/utils/UiAtlas.h"
 #include "framework/utils/ZelkUtils.h"
+#include "hub/common/RewardPopup.h"
 #include "hub/common/Tips.h"
 
 using namespace GameFramework;
@@ -91,7 +92,8 @@ void FlowerBookPage::GrantReward() {
     ItemManager::TrackUnlockItem(item, "FlowerBook");
 
     UIPanelManager& panels = UIPanelManager::Instance();
-    const Ref<UIPanel> popup = panels.ShowUIPanel("GetTipContainer", {ccProp_Image->GetSprite(), ""});
+    const Ref<UIPanel> popup =
+        panels.ShowUIPanel("GetTipContainer", {ccProp_Image->GetSprite(), PrizeNameOf(mCollection->dressUpTemplate)});
     // Its own layer lies behind the book.
     popup->GetNode().SetParent(panels.LayerRoot(UILayer::Popup));
 }

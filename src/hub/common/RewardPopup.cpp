@@ -9,6 +9,10 @@ constexpr const char* kFanfareSound = "2004";
 
 } // namespace
 
+std::string PrizeNameOf(const Row<DressUpTemplate>& piece) {
+    return piece && piece->Name ? piece->Name->text : std::string();
+}
+
 void RewardPopup::Celebrate() {
     GlobalDefinition::FillTextNodes(GetNode());
     GameFramework::SampleSound2D::PlayEffect(kFanfareSound);

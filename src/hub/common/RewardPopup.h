@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/DressUpTables.h"
 #include "engine/core/objects/Delegate.h"
 #include "engine/render/graphics/Image.h"
 #include "framework/panels/UIPanel.h"
@@ -17,3 +18,6 @@ protected:
 
     Binding<Image> ccGetIcon_Image{this, "GetIcon"};
 };
+
+// What a popup calls the piece that it gives; a piece that no reward brings has no name, and neither has none.
+std::string PrizeNameOf(const Row<DressUpTemplate>& piece);

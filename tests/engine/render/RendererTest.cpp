@@ -215,4 +215,38 @@ TEST_F(WideWindowTest, ShowsTheGameBetweenBars) {
                 testing::ElementsAre(bar, kWhite, kWhite, bar));
 }
 
+// What a bar shows of a backdrop: the same hue, clearly darker, but not black.
+MATCHER_P(IsDimmed, bright, "") {
+    const auto dimmed = [](int channel, int of) {
+        return of == 0 ? channel <= 2 : channel > of / 4 && channel < of * 4 / 5;
+    };
+    return dimmed(arg.r, bright.r) && dimmed(arg.g, bright.g) && dimmed(arg.b, bright.b);
+}
+
+// The game is 300 pixels wide, between bars of 250, and 480 canvas units are 150 pixels.
+TEST_F(WideWindowTest, BarsMirrorTheBackdropAboutTheGamesEdgesButNothingThatCanBeTouched) {
+    BuildOnCanvas(R"(<node name="Backdrop" stretch="both"><BarBackdrop/>
+        <node name="West" pos="-240,0" size="480,1280"><Image color="#FF0000" raycast="false"/></node>
+        <node name="East" pos="240,0" size="480,1280"><Image color="#00FF00" raycast="false"/></node>
+        <node name="Button" pos="-400,0" size="160,1280"><Image color="#0000FF"/></node></node>)");
+    DrawFrame();
+    const Pixel red{255, 0, 0, 255};
+    EXPECT_THAT((std::array{PixelAt(-140, 0), PixelAt(-160, 0), PixelAt(-250, 0), PixelAt(250, 0)}),
+                testing::ElementsAre(LooksLike({0, 0, 255, 255}), IsDimmed(red), IsDimmed(red),
+                                     IsDimmed(Pixel{0, 255, 0, 255})));
+}
+
+// A landscape 500 pixels wide shows as it is up to its edge, 100 pixels into the bar, and mirrored beyond it.
+TEST_F(WideWindowTest, BarsShowWhatABackdropHasBeyondTheGameAndMirrorItPastItsEnd) {
+    BuildOnCanvas(R"(<node name="Land" size="1600,1280"><BarBackdrop/>
+        <node name="Sky" size="1600,1280"><Image color="#FFFFFF" raycast="false"/></node>
+        <node name="Tree" pos="-640,0" size="160,1280"><Image color="#FF0000" raycast="false"/></node>
+        <node name="Sign" pos="640,0" size="160,1280"><Image color="#0000FF"/></node></node>)");
+    DrawFrame();
+    const Pixel red{255, 0, 0, 255};
+    const Pixel white{255, 255, 255, 255};
+    EXPECT_THAT((std::array{PixelAt(-200, 0), PixelAt(-300, 0), PixelAt(-170, 0), PixelAt(-330, 0), PixelAt(200, 0)}),
+                testing::ElementsAre(IsDimmed(red), IsDimmed(red), IsDimmed(white), IsDimmed(white), IsDimmed(white)));
+}
+
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(CheckTest, WhatTheCodeNamesMustBeThere) {
 
 TEST_F(CheckTest, APieceIsSoldAsItsOwnItem) {
     const auto piece = [](const std::string& key, const std::string& item) {
-        return key + "|Hat||||||||||||||" + item + "|||\n";
+        return key + "|Hat||||||||||||||" + item + "||||\n";
     };
     PutRows("ItemTemplate", "sold||5||||");
     PutRows("DressUpTemplate", piece("free", "") + piece("sold", "sold") + piece("copied", "sold"));

@@ -24,6 +24,7 @@ struct Settings {
     CanvasGroup* group = nullptr;
     Mask* mask = nullptr;
     bool hasRectMask = false;
+    bool isBackdrop = false;
 
     explicit Settings(const Node& node) {
         for (const auto& behaviour : node.Behaviours()) {
@@ -36,6 +37,8 @@ struct Settings {
                 mask = static_cast<Mask*>(behaviour.get());
             else if (role == DrawRole::RectMask && behaviour->IsRunning())
                 hasRectMask = true;
+            else if (role == DrawRole::Backdrop && behaviour->IsRunning())
+                isBackdrop = true;
         }
     }
 };
@@ -64,6 +67,7 @@ void DrawList::GatherRoots(Ref<Camera> only) {
     mOnlyCamera = only;
     mItems.clear();
     mMasks.clear();
+    mBackdrops.clear();
     for (const auto& root : World::Roots())
         if (root->IsActiveInTree())
             Visit(*root, {});
@@ -99,6 +103,10 @@ void DrawList::VisitWithSettings(Node& node, DrawItem state) {
     if (settings.group) {
         state.alpha *= settings.group->Alpha();
         state.blocksRaycasts &= settings.group->BlocksRaycasts();
+    }
+    if (settings.isBackdrop) {
+        mBackdrops.push_back(node);
+        state.backdrop = static_cast<int>(mBackdrops.size()) - 1;
     }
 
     const std::size_t first = mItems.size();

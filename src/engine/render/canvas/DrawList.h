@@ -25,6 +25,8 @@ struct DrawItem {
     bool blocksRaycasts = true;
     // The innermost mask, as an index into the list's masks.
     int mask = DrawMask::kNone;
+    // The nearest node with a bar backdrop, as an index into the list's backdrops.
+    int backdrop = DrawMask::kNone;
 
     int cameraDepth = 0;
     int sortingOrder = 0;
@@ -43,6 +45,7 @@ public:
 
     const std::vector<DrawItem>& Items() const { return mItems; }
     const std::vector<DrawMask>& Masks() const { return mMasks; }
+    const std::vector<Ref<Node>>& Backdrops() const { return mBackdrops; }
 
     // Whether the point lies in the rectangle of the item's node and in those of all its masks.
     bool Covers(const DrawItem& item, Vec2 screenPoint) const;
@@ -57,5 +60,6 @@ private:
 
     std::vector<DrawItem> mItems;
     std::vector<DrawMask> mMasks;
+    std::vector<Ref<Node>> mBackdrops;
     Ref<Camera> mOnlyCamera;
 };

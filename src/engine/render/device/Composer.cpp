@@ -4,13 +4,6 @@
 #include "engine/core/errors/Log.h"
 #include "engine/render/graphics/Painter.h"
 
-namespace {
-
-// Any fainter changes no pixel.
-constexpr float kFaintestAlpha = 0.5f / Pixel::kFull;
-
-} // namespace
-
 void Composer::Compose(const DrawList& list, const Rect& viewport, VertexStream& stream) {
     mList = &list;
     mStream = &stream;

@@ -10,9 +10,14 @@ public:
     // A graphic that fails to draw is left out, and its failure held until it is reported. Composing again forgets
     // those of the time before, so that a frame composed twice tells of each once.
     void Compose(const DrawList& list, const Rect& viewport, VertexStream& stream);
+    // Adds the bar backdrops of what was last composed, in the parts of the window beside the viewport.
+    void ComposeBars(const Rect& window);
     void ReportFailures();
 
 private:
+    // Any fainter changes no pixel.
+    static constexpr float kFaintestAlpha = 0.5f / Pixel::kFull;
+
     // A mask of the list, together with those around it.
     struct PlacedMask {
         Clip inside;
@@ -28,6 +33,9 @@ private:
     int StencilMaskAround(int mask) { return Placed(mList->Masks()[mask].outer).stencilMask; }
     void EnterMask(int mask);
     void LeaveMask(int mask);
+    void ComposeBackdrop(int backdrop, const Rect& window);
+    void ComposeBarPart(int backdrop, const Rect& part, const Affine& mirror);
+    void DrawInBar(const DrawItem& item, const Rect& part, const Affine& mirror);
 
     const DrawList* mList = nullptr;
     VertexStream* mStream = nullptr;

@@ -35,7 +35,13 @@ float AreaBetween(Vec2 a, Vec2 b) {
 // A premultiplied colour without alpha hides nothing of what lies beneath, and so is added to it.
 inline Pixel Painter::VertexColor(const Color& color) const {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * mAlpha;
-    return Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, mIsAdditive ? 0 : alpha});
+    return Pixel::From(
+        {color.r * mShade.r * alpha, color.g * mShade.g * alpha, color.b * mShade.b * alpha, mIsAdditive ? 0 : alpha});
+}
+
+void Painter::SetSoftAndShaded(const Color& shade) {
+    mLeastCopy = StoredPicture::kCopyCount - 1;
+    mShade = shade;
 }
 
 void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color) {
@@ -74,7 +80,8 @@ void Painter::DrawTriangles(Texture* texture, std::span<const PaintVertex> verti
     const PaintVertex& from = vertices[indices[0]];
     const PaintVertex& to = vertices[indices[1]];
     const Vec2 texels = texture ? (to.uv - from.uv) * Vec2(texture->Size()) : Vec2(0);
-    const Rect whole = JoinBatch(texture, CopyFor(texels, mToPixels.Direction(to.position - from.position)), false);
+    const int copy = std::max(mLeastCopy, CopyFor(texels, mToPixels.Direction(to.position - from.position)));
+    const Rect whole = JoinBatch(texture, copy, false);
 
     const std::uint32_t first = mStream.VertexCount();
     std::ranges::transform(vertices, mStream.AddVertices(vertices.size()), [&](const PaintVertex& vertex) {
@@ -110,7 +117,7 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area
                                  AreaBetween(across, up) > kLeastOpaqueShareOfScreen * screen.Width() * screen.Height();
     // Squeezed along one axis only, as the middle of a narrow frame is, a picture is better left sharp.
     const Vec2 texels = texture ? part.Size() * Vec2(texture->Size()) : Vec2(0);
-    const int copy = std::min(CopyFor({texels.x, 0}, across), CopyFor({0, texels.y}, up));
+    const int copy = std::max(mLeastCopy, std::min(CopyFor({texels.x, 0}, across), CopyFor({0, texels.y}, up)));
     const Rect whole = JoinBatch(texture, copy, needsNoBlending);
     const Rect uv{whole.PointAt(part.min), whole.PointAt(part.max)};
 

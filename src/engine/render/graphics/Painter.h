@@ -30,6 +30,9 @@ public:
 
     // What follows adds its light to what lies beneath. Switching costs no draw call.
     void SetAdditive(bool isAdditive) { mIsAdditive = isAdditive; }
+    // Draws pictures from their smallest copy, which the texture's filtering spreads into a soft blur that costs no
+    // more than a sharp picture, and darkens every colour by the shade's.
+    void SetSoftAndShaded(const Color& shade);
 
     void DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color);
     // The area is moved, turned and scaled by the placement first.
@@ -59,4 +62,6 @@ private:
     float mAlpha;
     const Material* mMaterial;
     bool mIsAdditive = false;
+    int mLeastCopy = 0;
+    Color mShade = Color::White();
 };

@@ -1,0 +1,78 @@
+#include "engine/render/device/Composer.h"
+
+#include "engine/render/graphics/Painter.h"
+
+#include <algorithm>
+
+namespace {
+
+// Darker than the game and a little violet, as the plain bars were, so that the game itself stands out.
+constexpr Color kBarShade{0.44f, 0.4f, 0.52f};
+
+Affine MirroredAbout(float x) {
+    return {{-1, 0}, {0, 1}, {2 * x, 0}};
+}
+
+Rect Between(float left, float right, const Rect& window) {
+    return {{std::round(left), window.min.y}, {std::round(right), window.max.y}};
+}
+
+} // namespace
+
+// The backdrops in the order in which their first graphics are drawn, so that one on a panel covers the scene's.
+void Composer::ComposeBars(const Rect& window) {
+    if (window.Width() <= mStream->Viewport().Width())
+        return;
+    std::vector<bool> isComposed(mList->Backdrops().size());
+    for (const DrawItem& item : mList->Items())
+        if (item.backdrop != DrawMask::kNone && !isComposed[item.backdrop]) {
+            isComposed[item.backdrop] = true;
+            LookThrough(item.camera);
+            ComposeBackdrop(item.backdrop, window);
+        }
+}
+
+// Where the backdrop's node reaches past the game, it is shown as it is; beyond the node's edge, or the game's where
+// the node ends within the game, it is mirrored about that edge, so that it carries on without a seam.
+void Composer::ComposeBackdrop(int backdrop, const Rect& window) {
+    const Node& node = *mList->Backdrops()[backdrop];
+    const Rect reach = (mWorldToPixels * node.LocalToWorld()).Bounds(node.LocalRect());
+    const Rect& game = mStream->Viewport();
+    const float left = std::clamp(reach.min.x, window.min.x, game.min.x);
+    const float right = std::clamp(reach.max.x, game.max.x, window.max.x);
+    ComposeBarPart(backdrop, Between(window.min.x, left, window), MirroredAbout(left));
+    ComposeBarPart(backdrop, Between(left, game.min.x, window), {});
+    ComposeBarPart(backdrop, Between(game.max.x, right, window), {});
+    ComposeBarPart(backdrop, Between(right, window.max.x, window), MirroredAbout(right));
+}
+
+void Composer::ComposeBarPart(int backdrop, const Rect& part, const Affine& mirror) {
+    if (part.Width() <= 0)
+        return;
+    mClipInForce = nullptr;
+    mStream->SetClip({part});
+    for (const DrawItem& item : mList->Items()) {
+        if (item.backdrop != backdrop)
+            continue;
+        try {
+            DrawInBar(item, part, mirror);
+        } catch (const std::exception& failure) {
+            mFailures.emplace_back(failure.what());
+        }
+    }
+}
+
+// Nothing that a finger could touch: in the bars it would not answer.
+void Composer::DrawInBar(const DrawItem& item, const Rect& part, const Affine& mirror) {
+    Graphic& graphic = *item.graphic;
+    if (item.alpha * graphic.Alpha() < kFaintestAlpha || (item.blocksRaycasts && graphic.IsRaycastTarget()))
+        return;
+    if (item.camera.Id() != mCamera.Id())
+        LookThrough(item.camera);
+    const Affine toPixels = mirror * mWorldToPixels * graphic.GetNode().LocalToWorld();
+    if (toPixels.Bounds(graphic.LocalBounds()).Intersection(part).IsEmpty())
+        return;
+    Painter painter(*mStream, toPixels, item.alpha, graphic.GetMaterial().get());
+    painter.SetSoftAndShaded(kBarShade);
+    graphic.Draw(painter);
+}
