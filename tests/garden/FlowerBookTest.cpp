@@ -6,6 +6,8 @@
 #include "framework/book/CurlBook.h"
 #include "garden/book/FlowerAchievementInfo.h"
 
+#include <set>
+
 namespace {
 
 constexpr auto kCollectedRoses = "FlowerAchievement_UnlcokFlowerStr_Rose";
@@ -118,6 +120,21 @@ TEST_F(FlowerBookTest, EachPageFacesAPictureOfItsOwnPlant) {
         ASSERT_TRUE(scene) << "The page of the " << PlantOf(*collections[paper]) << " faces an empty one";
         EXPECT_EQ(scene->Get<Image>()->GetSprite()->name, "book_scene_" + PlantOf(*collections[paper]));
     }
+}
+
+TEST_F(FlowerBookTest, EachFlowerStillToFindShowsItsOwnDrawing) {
+    Settings::SetString(kCollectedRoses, "rose2,");
+    Settings::SetString(kRevealedRoses, "rose2,");
+    Visit();
+    OpenBook();
+    std::set<std::string> drawings;
+    for (const int quality : {1, 3, 4, 5}) {
+        const Image& icon = *Find("Page4")->Find(fmt::format("Flower_{}", quality))->Find("Icon")->Get<Image>();
+        EXPECT_FALSE(icon.GetMaterial()) << "Greyed, the five of a plant look all alike";
+        drawings.insert(icon.GetSprite()->name);
+    }
+    EXPECT_EQ(drawings.size(), 4u);
+    EXPECT_FALSE(drawings.contains("flower_rose_1")) << "A flower still to find keeps its colours to itself";
 }
 
 // Names in drawing order: a node is drawn before its children, and children in their order.
