@@ -4,6 +4,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Blueprint.h"
 #include "framework/book/CurlBook.h"
+#include "garden/book/FlowerAchievementInfo.h"
+
+#include <set>
 
 namespace {
 
@@ -96,6 +99,42 @@ TEST_F(FlowerBookTest, TheLastFlowerOfASetUnlocksItsPieceOnce) {
     OpenBook();
     EXPECT_FALSE(Find("GetTipContainer"));
     EXPECT_EQ(mApp->EventsNamed("gt_unlock_item").size(), 1u);
+}
+
+// The plant of a collection, as its pictures name it: "flower_fir_1" is of the fir.
+std::string PlantOf(const FlowerAchievementInfo& collection) {
+    const std::string& icon = collection.allFlowerList.front()->Icon;
+    const std::size_t start = icon.find('_') + 1;
+    return icon.substr(start, icon.rfind('_') - start);
+}
+
+TEST_F(FlowerBookTest, EachPageFacesAPictureOfItsOwnPlant) {
+    Visit();
+    OpenBook();
+    const auto& book = *Find("CurlBook")->Get<GameFramework::CurlBook>();
+    const FlowerAchievementInfo::List collections = FlowerAchievementInfo::LoadAll();
+    for (int paper = 0; paper < std::ssize(collections); ++paper) {
+        // The first page faces the cover until it is turned; every other one the back of the paper before it.
+        const Ref<Node> facing = paper == 0 ? Find("FirstScene") : book.papers[paper - 1].Back;
+        const Ref<Node> scene = facing ? facing->Find("Scene") : nullptr;
+        ASSERT_TRUE(scene) << "The page of the " << PlantOf(*collections[paper]) << " faces an empty one";
+        EXPECT_EQ(scene->Get<Image>()->GetSprite()->name, "book_scene_" + PlantOf(*collections[paper]));
+    }
+}
+
+TEST_F(FlowerBookTest, EachFlowerStillToFindShowsItsOwnDrawing) {
+    Settings::SetString(kCollectedRoses, "rose2,");
+    Settings::SetString(kRevealedRoses, "rose2,");
+    Visit();
+    OpenBook();
+    std::set<std::string> drawings;
+    for (const int quality : {1, 3, 4, 5}) {
+        const Image& icon = *Find("Page4")->Find(fmt::format("Flower_{}", quality))->Find("Icon")->Get<Image>();
+        EXPECT_FALSE(icon.GetMaterial()) << "Greyed, the five of a plant look all alike";
+        drawings.insert(icon.GetSprite()->name);
+    }
+    EXPECT_EQ(drawings.size(), 4u);
+    EXPECT_FALSE(drawings.contains("flower_rose_1")) << "A flower still to find keeps its colours to itself";
 }
 
 // Names in drawing order: a node is drawn before its children, and children in their order.

@@ -17,6 +17,8 @@ namespace {
 
 constexpr auto kSparkles = "Effect/small";
 constexpr int kFinestQuality = 5;
+// What the build names a flower picture's line drawing.
+constexpr auto kSketch = "_sketch";
 
 constexpr float kFillDelay = 0.5f;
 constexpr float kFillSeconds = 0.5f;
@@ -80,8 +82,8 @@ void FlowerBookPage::ShowFlower(const FlowerTemplate& flower) {
     Node& slot = SlotOf(flower);
     slot.Get<Image>()->SetRaycastTarget(!isRevealed);
     Image& icon = *ZelkUtils::FindComponent<Image>(slot, "Icon");
-    icon.SetSprite(UiAtlas::GetSprite(UiAtlas::AtlasType::Game, flower.Icon));
-    icon.SetMaterial(isRevealed ? nullptr : UiAtlas::UiMaterial::LockGray());
+    // A flower still to find shows its own line drawing: greyed, the five of a plant would look all alike.
+    icon.SetSprite(UiAtlas::GetSprite(UiAtlas::AtlasType::Game, isRevealed ? flower.Icon : flower.Icon + kSketch));
     ZelkUtils::FindComponent<Text>(slot, "FlowerName")
         ->SetText(isRevealed ? flower.Name->text : GlobalDefinition::GetText("@9037"));
 }

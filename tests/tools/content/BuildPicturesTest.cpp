@@ -142,6 +142,22 @@ TEST_F(BuildPicturesTest, CutsIconsFromLayersOfOneFrame) {
     EXPECT_NEAR(bow["trimHeight"], 64, 1);
 }
 
+TEST_F(BuildPicturesTest, SketchesAPictureInInkOnPaperInItsOwnFrame) {
+    PutSvg("f/UI/Game/rose.svg", R"(viewBox="0 0 40 20" data-density="1" data-sketch="rose_sketch")",
+           R"(<rect x="2" y="2" width="16" height="16" fill="#F00" stroke="#600" stroke-width="2"/>)");
+    ASSERT_THAT(RunBuild(), IsEmpty());
+
+    const BuiltSprite sketch = Find("UI/Game/rose_sketch");
+    EXPECT_EQ(sketch["width"], 40);
+    EXPECT_EQ(sketch["trimWidth"], Find("UI/Game/rose")["trimWidth"]);
+    const Pixel ink = sketch.At(2, 10);
+    const Pixel paper = sketch.At(10, 10);
+    EXPECT_EQ(ink.a, 255);
+    EXPECT_LT(ink.r, 120) << "The outline is drawn in ink";
+    EXPECT_EQ(paper.r, 255) << "The red inside is left out";
+    EXPECT_NEAR(paper.a, 153, 2);
+}
+
 TEST_F(BuildPicturesTest, SmallerCopiesKeepTheColourOfAnEdgeAndAnOddLastColumn) {
     PutSvg("f/flag.svg", R"(viewBox="0 0 5 4" data-density="1")",
            R"(<rect width="1" height="4" fill="#F00"/><rect x="4" width="1" height="4" fill="#00F"/>)");

@@ -44,6 +44,12 @@ void Render(Picture& picture, const SvgLibrary& library, Build& build) {
                                Cutout::OfPicture(drawing, settings, build.cache)});
     if (!settings.icon.empty())
         picture.sprites.push_back(RenderIcon(file, settings, library, build));
+    if (!settings.sketch.empty()) {
+        // Beside the picture, in its frame, so that either can stand in for the other.
+        const std::string& path = file.Origin().path;
+        picture.sprites.push_back({file.Origin().feature, path.substr(0, path.rfind('/') + 1) + settings.sketch,
+                                   drawing.place, settings, Cutout::OfSketch(drawing, settings, build.cache)});
+    }
 }
 
 // In the order of their paths. Names may not differ by letter case alone, since the game's look-ups ignore it.

@@ -10,6 +10,8 @@ namespace {
 
 // Raise this with every change to how pictures are rendered or cut, or the cache keeps the old ones.
 constexpr int kVersion = 1;
+// The same for how sketches are drawn, which only they need.
+constexpr int kSketchVersion = 2;
 constexpr double kUsualDensity = 1.5;
 // Pictures that cover more get one pixel to a unit.
 constexpr double kLargeArea = 700 * 700;
@@ -58,6 +60,13 @@ Cutout Cutout::OfPicture(const Drawing& drawing, const PictureSettings& settings
     return Fetch(drawing, fmt::format("picture {} {}", settings.density.value_or(0), settings.IsSliced()), cache, [&] {
         const Pixels pixels = settings.density ? drawing.Render(*settings.density) : RenderAtUsualDensity(drawing);
         return Cut(pixels, settings.IsSliced(), drawing.place);
+    });
+}
+
+Cutout Cutout::OfSketch(const Drawing& drawing, const PictureSettings& settings, Cache& cache) {
+    return Fetch(drawing, fmt::format("sketch {} {}", kSketchVersion, settings.density.value_or(0)), cache, [&] {
+        const Pixels pixels = settings.density ? drawing.Render(*settings.density) : RenderAtUsualDensity(drawing);
+        return Cut(pixels.Sketched(), false, drawing.place);
     });
 }
 

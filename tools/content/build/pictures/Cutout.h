@@ -19,6 +19,7 @@ struct Cutout {
 
     // Both render only what the cache does not have.
     static Cutout OfPicture(const Drawing& drawing, const PictureSettings& settings, Cache& cache);
+    static Cutout OfSketch(const Drawing& drawing, const PictureSettings& settings, Cache& cache);
     static Cutout OfIcon(const Drawing& drawing, const PictureSettings& settings, Cache& cache);
 
     Shape shape;

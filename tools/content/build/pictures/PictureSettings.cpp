@@ -47,6 +47,8 @@ void ReadSetting(pugi::xml_attribute attribute, const Place& place, PictureSetti
         settings.iconOver = Words(attribute.value());
     } else if (name == "data-icon-box") {
         settings.iconBox = ReadBox(attribute, place);
+    } else if (name == "data-sketch") {
+        settings.sketch = attribute.value();
     } else if (name.starts_with("data-")) {
         throw SourceError(place, "unknown attribute {}", name);
     }

@@ -32,6 +32,8 @@ struct PictureSettings {
     std::vector<std::string> iconUnder;
     std::vector<std::string> iconOver;
     std::optional<Box> iconBox;
+    // The name of the picture's line drawing, if it has one.
+    std::string sketch;
 
     bool IsSliced() const { return slice != decltype(slice){}; }
 };

@@ -24,7 +24,47 @@ Pixel MeanOf(std::initializer_list<Pixel> pixels) {
     return {rounded(red, alpha), rounded(green, alpha), rounded(blue, alpha), rounded(alpha, std::ssize(pixels))};
 }
 
+constexpr Pixel kInk{0x5B, 0x3A, 0x5E, 255};
+constexpr Pixel kPaper{0xFF, 0xF8, 0xEC, 255};
+// How far around a pixel the sketch looks for a lighter one, and how much darker it must be to be all ink.
+constexpr int kLineReach = 2;
+constexpr int kFullInk = 36;
+// The paper lets the ground behind show through a little, so that the drawing reads as one not yet coloured in.
+constexpr double kPaperAlpha = .6;
+
+// Clear counts as white paper, so that the edge of a picture is drawn too.
+int LightnessOf(const Pixel& pixel) {
+    const int lightness = (pixel.r * 299 + pixel.g * 587 + pixel.b * 114) / 1000;
+    return 255 - (255 - lightness) * pixel.a / 255;
+}
+
+uint8_t Mix(uint8_t from, uint8_t to, double share) {
+    return static_cast<uint8_t>(from + (to - from) * share + .5);
+}
+
 } // namespace
+
+Pixels Pixels::Sketched() const {
+    Pixels sketch(mWidth, mHeight);
+    for (int y = 0; y < mHeight; ++y) {
+        for (int x = 0; x < mWidth; ++x) {
+            const Pixel& pixel = At(x, y);
+            if (pixel.a == 0)
+                continue;
+            int lightest = 0;
+            for (int dy = -kLineReach; dy <= kLineReach; ++dy)
+                for (int dx = -kLineReach; dx <= kLineReach; ++dx)
+                    lightest = std::max(lightest, x + dx < 0 || y + dy < 0 || x + dx >= mWidth || y + dy >= mHeight
+                                                      ? 255
+                                                      : LightnessOf(At(x + dx, y + dy)));
+            const double ink = std::clamp((lightest - LightnessOf(pixel)) / double{kFullInk}, 0., 1.);
+            const double alpha = pixel.a / 255. * (kPaperAlpha + (1 - kPaperAlpha) * ink);
+            sketch.At(x, y) = {Mix(kPaper.r, kInk.r, ink), Mix(kPaper.g, kInk.g, ink), Mix(kPaper.b, kInk.b, ink),
+                               static_cast<uint8_t>(alpha * 255 + .5)};
+        }
+    }
+    return sketch;
+}
 
 Pixels Pixels::FromPng(std::string_view png) {
     png_image image{.version = PNG_IMAGE_VERSION};

@@ -47,6 +47,9 @@ public:
     Area DrawnArea() const;
     bool IsOpaque() const;
     Pixels Cropped(const Area& area) const;
+    // A line drawing of the picture in soft ink on pale paper, with its outline and everything drawn inside it: ink
+    // where a pixel is darker than those around it, as outlines are, and paper elsewhere.
+    Pixels Sketched() const;
     // Half as wide and high, rounded up.
     Pixels Halved() const;
 
