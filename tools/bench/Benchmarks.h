@@ -14,8 +14,8 @@ struct PlayOptions {
     IVec2 windowSize = kWindowSize;
 };
 
-// Many small turning images, drawn by the engine and by bare OpenGL.
-void BenchSprites();
+// Many small turning images, drawn by the engine and by bare OpenGL, in that many turns of each side.
+void BenchSprites(int rounds);
 // How a frame's cost grows with the number of nodes, shown and hidden.
 void BenchScaling();
 // The real game from the start of its process to its first frame, against a bare window.

@@ -15,8 +15,6 @@ constexpr int kSpriteCount = 5000;
 constexpr int kSpriteSize = 16;
 constexpr int kWarmUpFrames = 2;
 constexpr int kFrames = 10;
-// Many short turns, so that whatever else the machine does slows both sides alike.
-constexpr int kRounds = 61;
 
 // The comparison means something only if both sides have done the same work.
 void RequireAlike(const Bitmap& a, const Bitmap& b) {
@@ -31,7 +29,7 @@ void RequireAlike(const Bitmap& a, const Bitmap& b) {
 
 } // namespace
 
-void BenchSprites() {
+void BenchSprites(int rounds) {
     const Window window({.size = kWindowSize, .isOffScreen = true});
     Engine engine;
     Screen::SetWindowSize(kWindowSize);
@@ -40,39 +38,59 @@ void BenchSprites() {
     BareQuads quads(dot, kSpriteCount, kWindowSize);
 
     // Each side makes a frame while the device draws the one before, and waits for that only then, as the engine does
-    // where the frames come faster than it can show them.
-    const auto engineFrame = [&](int frame) {
-        MoveDots(nodes, frame);
-        engine.RunFrame(kFrameSeconds, true);
+    // where the frames come faster than it can show them. Shown at once, as a game that keeps up shows them, nothing
+    // hides the engine's own work behind the drawing.
+    const auto engineFrame = [&](bool isShownAtOnce) {
+        return [&, isShownAtOnce](int frame) {
+            MoveDots(nodes, frame);
+            engine.RunFrame(kFrameSeconds, true);
+            if (isShownAtOnce)
+                Renderer::ShowFrame();
+        };
     };
-    const auto floorFrame = [&](bool isFlushed) {
-        return [&, isFlushed](int frame) {
+    const auto floorFrame = [&](bool isFlushed, bool isShownAtOnce) {
+        return [&, isFlushed, isShownAtOnce](int frame) {
             for (int i = 0; i < kSpriteCount; ++i)
                 quads.Place(i, PlaceOfDot(i, frame), RadiansOfDot(i, frame));
-            BareQuads::FinishFrame();
+            if (!isShownAtOnce)
+                BareQuads::FinishFrame();
             BareQuads::BeginFrame(Renderer::kBarColor);
             isFlushed ? quads.DrawFlushedAsTheEngineDoes() : quads.Draw();
-            BareQuads::Flush();
+            isShownAtOnce ? BareQuads::FinishFrame() : BareQuads::Flush();
         };
     };
 
     // Without a graphics card the engine flushes the renderer on the way, which lets it fill what is set up while the
-    // rest is set up, so the floor does the same: what is left is the engine's own work. A floor that draws in one
-    // call, as a program that knows nothing of the renderer does, is timed beside it.
-    std::vector<double> engineTimes;
-    std::vector<double> floorTimes;
-    std::vector<double> flushedFloorTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        engineTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, engineFrame, &Renderer::ShowFrame));
-        const Bitmap drawnByEngine = Renderer::ReadWindow();
-        floorTimes.push_back(MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame(false), &BareQuads::FinishFrame));
-        RequireAlike(drawnByEngine, Renderer::ReadWindow());
-        flushedFloorTimes.push_back(
-            MillisecondsPerFrame(kWarmUpFrames, kFrames, floorFrame(true), &BareQuads::FinishFrame));
-        RequireAlike(drawnByEngine, Renderer::ReadWindow());
+    // rest is set up, so the like-for-like floor does the same: what is left is the engine's own work. A floor that
+    // draws in one call, as a program that knows nothing of the renderer does, is timed beside it.
+    struct Line {
+        const char* name;
+        bool isShownAtOnce;
+        bool isFlushed;
+        std::vector<double> engineTimes;
+        std::vector<double> floorTimes;
+    };
+    std::vector<Line> lines = {{"", false, true},
+                               {"floor=one_call ", false, false},
+                               {"shown=at_once ", true, true},
+                               {"shown=at_once floor=one_call ", true, false}};
+    for (int round = 0; round < rounds; ++round) {
+        for (Line& line : lines) {
+            line.engineTimes.push_back(
+                MillisecondsPerFrame(kWarmUpFrames, kFrames, engineFrame(line.isShownAtOnce), &Renderer::ShowFrame));
+            const Bitmap drawnByEngine = Renderer::ReadWindow();
+            line.floorTimes.push_back(MillisecondsPerFrame(
+                kWarmUpFrames, kFrames, floorFrame(line.isFlushed, line.isShownAtOnce), &BareQuads::FinishFrame));
+            RequireAlike(drawnByEngine, Renderer::ReadWindow());
+        }
     }
-    const double engineTime = Median(engineTimes);
-    for (const auto& [name, times] : {std::pair("", flushedFloorTimes), {"floor=one_call ", floorTimes}})
-        fmt::print("sprites {}engine_ms={:.2f} floor_ms={:.2f} ratio={:.3f}\n", name, engineTime, Median(times),
-                   engineTime / Median(times));
+    // The ratio of each round, whose two sides ran one just after the other, and their spread.
+    for (const Line& line : lines) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < line.engineTimes.size(); ++i)
+            ratios.push_back(line.engineTimes[i] / line.floorTimes[i]);
+        fmt::print("sprites {}engine_ms={:.2f} floor_ms={:.2f} ratio_min={:.3f} ratio_max={:.3f} ratio={:.3f}\n",
+                   line.name, Median(line.engineTimes), Median(line.floorTimes), std::ranges::min(ratios),
+                   std::ranges::max(ratios), Median(line.engineTimes) / Median(line.floorTimes));
+    }
 }

@@ -13,7 +13,11 @@ int main(int argc, char** argv) {
     const auto offer = [&](const char* name, const char* description, std::function<void()> benchmark) {
         return app.add_subcommand(name, description)->callback([&chosen, benchmark] { chosen = benchmark; });
     };
-    offer("sprites", "5,000 turning images, against the same quads in bare OpenGL", BenchSprites);
+    // Many short turns, so that whatever else the machine does slows both sides alike.
+    int spriteRounds = 61;
+    CLI::App* const sprites = offer("sprites", "5,000 turning images, against the same quads in bare OpenGL",
+                                    [&] { BenchSprites(spriteRounds); });
+    sprites->add_option("--rounds", spriteRounds, "How many turns of each side; else 61")->check(CLI::PositiveNumber);
     CLI::App* const scenes = offer("scenes", "Each scene in a busy moment", [&] { BenchScenes(play); });
     offer("start", "The time to the first frame, against a bare window", BenchStart);
     CLI::App* const loads = offer("loads", "Scene changes and opening panels", [&] { BenchLoads(play); });

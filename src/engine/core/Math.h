@@ -54,10 +54,18 @@ struct Affine {
     static Affine From(Vec2 position, float degrees, Vec2 scale) {
         if (degrees == 0)
             return {{scale.x, 0}, {0, scale.y}, position};
+        return From(position, TurnOf(degrees), scale);
+    }
+    // The same, for a turn that TurnOf has worked out, so that what keeps its turn need not work it out again.
+    static Affine From(Vec2 position, Vec2 turn, Vec2 scale) {
+        return {turn * scale.x, Vec2(-turn.y, turn.x) * scale.y, position};
+    }
+    // Where the x axis points once turned: the cosine and the sine.
+    static Vec2 TurnOf(float degrees) {
+        if (degrees == 0)
+            return {1, 0};
         const float radians = glm::radians(degrees);
-        const float sine = std::sin(radians);
-        const float cosine = std::cos(radians);
-        return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
+        return {std::cos(radians), std::sin(radians)};
     }
 
     Vec2 Direction(Vec2 direction) const { return xAxis * direction.x + yAxis * direction.y; }

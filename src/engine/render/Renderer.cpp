@@ -51,6 +51,8 @@ struct Renderer::Parts {
     BatchMerger merger;
     VertexStream stream;
     int drawCallCount = 0;
+    std::size_t sentIndexCount = 0;
+    int pictureLookUpCount = 0;
     bool hasUnshownFrame = false;
 
     // A window wider than the viewport shows the bar backdrops beside it.
@@ -112,6 +114,8 @@ void Renderer::DrawFrame() {
     sParts->device.Flush();
     sParts->hasUnshownFrame = true;
     sParts->drawCallCount = sParts->device.TakeDrawCallCount();
+    sParts->sentIndexCount = sParts->device.TakeSentIndexCount();
+    sParts->pictureLookUpCount = sParts->device.Pictures().TakeLookUpCount();
 }
 
 void Renderer::ShowFrame() {
@@ -150,6 +154,14 @@ void Renderer::AddNotingStore(NotingStore store) {
 
 int Renderer::DrawCallCount() {
     return sParts ? sParts->drawCallCount : 0;
+}
+
+std::size_t Renderer::SentIndexCount() {
+    return sParts ? sParts->sentIndexCount : 0;
+}
+
+int Renderer::PictureLookUpCount() {
+    return sParts ? sParts->pictureLookUpCount : 0;
 }
 
 Bitmap Renderer::ReadWindow() {

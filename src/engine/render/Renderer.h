@@ -42,6 +42,10 @@ public:
     static void ReleasePictures();
     // Of the last frame, into textures as well as the window.
     static int DrawCallCount();
+    // Of the last frame too: the indices sent to the device, which keeps those that have not changed, and the
+    // pictures looked up in the picture cache, which each texture remembers its place in.
+    static std::size_t SentIndexCount();
+    static int PictureLookUpCount();
 
     // A store beside the pictures that graphics fill as they draw, as the glyphs are. A frame that finds something
     // missing is composed twice: the first time each store only notes what is missing, and then makes it all at once.

@@ -157,8 +157,12 @@ public:
     }
     void SetScale(float scale) { SetScale(Vec2(scale)); }
     float Rotation() const { return mRotation; }
+    // The sine and cosine are worked out here, once, and not each time the node or one above it moves.
     void SetRotation(float degrees) {
+        if (degrees == mRotation)
+            return;
         mRotation = degrees;
+        mTurn = Affine::TurnOf(degrees);
         Invalidate();
     }
     // Degrees about the x and the y axis, seen without perspective: a tilt of 180 about y is a mirror image.
@@ -230,6 +234,8 @@ private:
     Vec2 mScale{1};
     Vec2 mTilt{0};
     float mRotation = 0;
+    // Of the rotation, as Affine::TurnOf gives it.
+    Vec2 mTurn{1, 0};
     mutable Affine mLocalToWorld;
 
     Vec2 mSizeDelta{0};

@@ -99,7 +99,8 @@ void Node::FollowSize() {
 }
 
 void Node::Place() const {
-    Affine local = Affine::From(Vec2(0), mRotation, mScale);
+    // Unturned, it keeps the plain scale that Affine::From gives, zeros and all.
+    Affine local = mRotation == 0 ? Affine::From(Vec2(0), 0.0f, mScale) : Affine::From(Vec2(0), mTurn, mScale);
     if (mTilt != Vec2(0))
         local = Flattened(mTilt) * local;
     local.origin = LocalPosition();

@@ -344,3 +344,35 @@ TEST_F(SpriteTest, DamagedPictureIsLoggedOnceAndShowsNothing) {
 }
 
 } // namespace
+
+// A frame that draws the same quads as the one before sends no indices and finds every picture where it was; only
+// what changes the list of quads sends them again.
+TEST_F(SpriteTest, AFrameLikeTheOneBeforeSendsNoIndicesAndLooksUpNoPicture) {
+    AddSquare("probe_red", 8, kRed);
+    AddSquare("probe_blue", 8, kBlue);
+    const Ref<Node> canvas = BuildOnCanvas(R"(<node name="Red" size="200"><Image sprite="probe_red"/></node>
+        <node name="Blue" size="100"><Image sprite="probe_blue"/></node>
+        <node name="Small" size="50" active="false"><Image sprite="probe_red"/></node>)");
+    DrawFrame();
+    ASSERT_GT(Renderer::SentIndexCount(), 0u);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool sendsIndices;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, false},
+        {"a turn", [&] { canvas->Find("Red")->SetRotation(30); }, false},
+        {"another image", [&] { canvas->Find("Small")->SetActive(true); }, true},
+        {"nothing again", [] {}, false},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        DrawFrame();
+        EXPECT_EQ(Renderer::SentIndexCount() > 0, change.sendsIndices) << change.what;
+        EXPECT_EQ(Renderer::PictureLookUpCount(), 0) << change.what;
+    }
+    EXPECT_EQ(PixelAt(0, 0), kRed);
+    EXPECT_EQ(PixelAt(48, 0), kBlue);
+    EXPECT_EQ(PixelAt(98, 0), kRed);
+}

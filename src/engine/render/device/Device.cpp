@@ -193,7 +193,12 @@ void Device::SendVertices(const VertexStream& stream) {
     glBindVertexArray(mVertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer.Get());
     glBufferData(GL_ARRAY_BUFFER, stream.Vertices().size_bytes(), stream.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, stream.Indices().size_bytes(), stream.Indices().data(), GL_STREAM_DRAW);
+    const std::span<const std::uint32_t> indices = stream.Indices();
+    if (std::ranges::equal(indices, mIndicesOnDevice))
+        return;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    mIndicesOnDevice.assign(indices.begin(), indices.end());
+    mSentIndexCount += indices.size();
 }
 
 void Device::DrawBatch(const Batch& batch, IVec2 targetSize, IndexCutter& cutter) {

@@ -65,6 +65,8 @@ public:
     void WaitUntilDrawn();
     // The draw calls made since it was last asked, into any target. A batch that is drawn in pieces counts once.
     int TakeDrawCallCount() { return std::exchange(mDrawCallCount, 0); }
+    // The indices sent to the device since it was last asked: only those that differ from what it holds.
+    std::size_t TakeSentIndexCount() { return std::exchange(mSentIndexCount, 0); }
 
     PictureCache& Pictures() { return mPictures; }
     // Of the current device; without one, the least that every device takes.
@@ -106,4 +108,7 @@ private:
     // Only the software renderers are flushed before they would flush themselves.
     bool mFlushesEarly = false;
     int mDrawCallCount = 0;
+    // What the index buffer holds. A frame mostly draws the same quads as the one before, whose indices are the same.
+    std::vector<std::uint32_t> mIndicesOnDevice;
+    std::size_t mSentIndexCount = 0;
 };

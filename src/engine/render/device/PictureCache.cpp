@@ -80,7 +80,9 @@ struct PictureCache::Sheet {
 
 PictureCache::PictureCache(Device& device) : mDevice(device) {}
 
-PictureCache::~PictureCache() = default;
+PictureCache::~PictureCache() {
+    ForgetWhatWasFound();
+}
 
 std::optional<Bitmap> PictureCache::Kept::Prepared() const {
     std::optional<Bitmap> read = picture->TryRead(copy);
@@ -90,24 +92,38 @@ std::optional<Bitmap> PictureCache::Kept::Prepared() const {
     return Device::ForDevice(IsLarge(read->Size()) ? std::move(*read) : WithBorder(*read));
 }
 
-PictureCache::Place PictureCache::Find(const std::shared_ptr<const StoredPicture>& picture, int copy,
-                                       const Material* baked) {
-    const auto [first, end] = mKept.equal_range(picture.get());
-    auto found =
-        std::find_if(first, end, [&](const auto& entry) { return entry.second.IsSameAs(picture.get(), copy, baked); });
-    if (found == end) {
-        Kept kept{picture, copy, baked ? std::optional(*baked) : std::nullopt};
-        if (mIsNoting) {
-            if (std::ranges::none_of(mNoted,
-                                     [&](const Kept& noted) { return noted.IsSameAs(picture.get(), copy, baked); }))
-                mNoted.push_back(std::move(kept));
+PictureCache::Place PictureCache::Find(const Texture& texture, int copy, const Material* baked) {
+    const std::shared_ptr<const StoredPicture>& picture = texture.Stored();
+    auto* kept = static_cast<Kept*>(const_cast<void*>(texture.mFoundInCache));
+    if (texture.mFoundInEra != sEra || !kept->IsSameAs(picture.get(), copy, baked)) {
+        ++mLookUpCount;
+        kept = &LookUp(picture, copy, baked);
+        if (!kept->picture)
             return {};
-        }
-        Load(kept);
-        found = mKept.emplace(picture.get(), std::move(kept));
+        texture.mFoundInCache = kept;
+        texture.mFoundInEra = sEra;
     }
-    found->second.lastFrame = mFrame;
-    return found->second.place;
+    kept->lastFrame = mFrame;
+    return kept->place;
+}
+
+// While noting, one that is not here yet is only noted, and answered empty.
+PictureCache::Kept& PictureCache::LookUp(const std::shared_ptr<const StoredPicture>& picture, int copy,
+                                         const Material* baked) {
+    static Kept none;
+    const auto [first, end] = mKept.equal_range(picture.get());
+    const auto found =
+        std::find_if(first, end, [&](const auto& entry) { return entry.second.IsSameAs(picture.get(), copy, baked); });
+    if (found != end)
+        return found->second;
+    Kept kept{picture, copy, baked ? std::optional(*baked) : std::nullopt};
+    if (mIsNoting) {
+        if (std::ranges::none_of(mNoted, [&](const Kept& noted) { return noted.IsSameAs(picture.get(), copy, baked); }))
+            mNoted.push_back(std::move(kept));
+        return none;
+    }
+    Load(kept);
+    return mKept.emplace(picture.get(), std::move(kept))->second;
 }
 
 void PictureCache::StartNoting() {
@@ -234,11 +250,13 @@ std::unique_ptr<PictureCache::Sheet> PictureCache::MakeSheet() {
 
 void PictureCache::DropFirstSheet() {
     const Texture* first = &mSheets.front()->texture;
+    ForgetWhatWasFound();
     std::erase_if(mKept, [first](const auto& entry) { return entry.second.place.texture == first; });
     mSheets.erase(mSheets.begin());
 }
 
 void PictureCache::EmptySheets() {
+    ForgetWhatWasFound();
     std::erase_if(mKept, [](const auto& entry) { return !entry.second.ownTexture; });
     // One is needed again at once, and making one is slow. The small first one is not kept: it was for the splash, nor
     // one made for a window of another size.
@@ -261,7 +279,9 @@ void PictureCache::ShrinkOwnTexturesTo(long pixelCount, long keptFrame) {
     for (const auto entry : large) {
         const Kept& kept = entry->second;
         pixelCount -= kept.ownTexture->Width() * kept.ownTexture->Height();
-        if (pixelCount < 0 && kept.lastFrame < keptFrame)
+        if (pixelCount < 0 && kept.lastFrame < keptFrame) {
+            ForgetWhatWasFound();
             mKept.erase(entry);
+        }
     }
 }

@@ -25,7 +25,9 @@ public:
 
     // Reads that copy of the picture if it is not here yet, and bakes the material into it if there is one. The answer
     // holds until the next frame.
-    Place Find(const std::shared_ptr<const StoredPicture>& picture, int copy, const Material* baked);
+    Place Find(const Texture& texture, int copy, const Material* baked);
+    // How often Find has had to look a picture up, since it was last asked.
+    int TakeLookUpCount() { return std::exchange(mLookUpCount, 0); }
 
     // A frame is composed twice when it shows pictures that are not here yet. The first time, Find only notes those
     // and answers no place for them; LoadNoted then reads them all at once, side by side, and answers whether there
@@ -75,6 +77,9 @@ private:
         std::optional<Bitmap> Prepared() const;
     };
 
+    Kept& LookUp(const std::shared_ptr<const StoredPicture>& picture, int copy, const Material* baked);
+    // What a texture remembers of where it was found holds only as long as nothing that was kept has gone.
+    static void ForgetWhatWasFound() { ++sEra; }
     void Load(Kept& kept);
     // Answers what is left to bake.
     std::optional<Bake> PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
@@ -93,4 +98,7 @@ private:
     bool mHasMadeSheet = false;
     long mFrame = 0;
     long mFrameOfEmptying = 0;
+    int mLookUpCount = 0;
+    // Shared by all caches, so that a texture found by one that has gone is not taken for found by the next.
+    static inline std::uint64_t sEra = 1;
 };

@@ -100,7 +100,7 @@ inline Rect Painter::JoinBatch(Texture* texture, int copy, bool isOpaque) {
 
 Rect Painter::JoinCachedBatch(Texture* texture, int copy, bool isOpaque) {
     const Material* baked = mMaterial && mMaterial->IsBaked() ? mMaterial : nullptr;
-    const PictureCache::Place place = Device::Current()->Pictures().Find(texture->Stored(), copy, baked);
+    const PictureCache::Place place = Device::Current()->Pictures().Find(*texture, copy, baked);
     mStream.BatchFor(place.texture, baked ? nullptr : mMaterial, isOpaque);
     return place.uv;
 }

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +54,7 @@ protected:
 
 private:
     friend class Device;
+    friend class PictureCache;
 
     Bitmap Fetch() const;
 
@@ -71,6 +73,10 @@ private:
     // Reduced copies are not worth making of a texture that keeps changing.
     bool mIsSteady = true;
     bool mHasReducedCopies = false;
+    // Where the picture cache last found this picture, which it checks before it looks the picture up: most frames
+    // draw each picture where it was the frame before.
+    mutable const void* mFoundInCache = nullptr;
+    mutable std::uint64_t mFoundInEra = 0;
 };
 
 // The path or name of a sprite loads its whole frame as a texture of its own.
