@@ -5,6 +5,7 @@
 #include "hub/common/GetCoinTipContainer.h"
 #include "hub/common/GetTipContainer.h"
 #include "hub/common/NotEnoughTipDialog.h"
+#include "hub/common/Tips.h"
 #include "hub/meadow/MainMenuUI.h"
 #include "hub/meadow/MainScene.h"
 #include "hub/meadow/MainSceneBuilding.h"
@@ -33,4 +34,5 @@ void RegisterHubBehaviours() {
     REGISTER_BEHAVIOUR(SettingPopupPanel);
     REGISTER_BEHAVIOUR(ShopUIPanel);
     REGISTER_BEHAVIOUR(StayOnScreen);
+    REGISTER_BEHAVIOUR(Tips);
 }

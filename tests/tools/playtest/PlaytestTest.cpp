@@ -2,6 +2,8 @@
 
 #include "engine/render/pictures/Png.h"
 
+#include <sstream>
+
 using testing::HasSubstr;
 
 class Playtest : public ProgramTest {
@@ -16,6 +18,20 @@ protected:
         const Outcome outcome = Play(scene, script, options);
         EXPECT_EQ(outcome.status, 0) << outcome.log;
         return outcome.output;
+    }
+
+    // What an audit finds in the blueprint shown alone, in order, with the stage's part of each path left out. A run
+    // that fails for anything else fails the test, so that a blueprint that cannot be shown does not pass as faultless.
+    std::vector<std::string> AuditOf(std::string_view blueprint) const {
+        const std::string_view found = "line 2: the game logged an error: Audit: PlaytestStage/PlaytestCanvas/";
+        const Outcome outcome = Play("PathScene", fmt::format("show Playtest/{}\naudit", blueprint));
+        std::istringstream log(outcome.log);
+        std::vector<std::string> faults;
+        for (std::string line; std::getline(log, line);)
+            if (const std::size_t at = line.find(found); at != std::string::npos)
+                faults.push_back(line.substr(at + found.size()));
+        EXPECT_EQ(outcome.status, faults.empty() ? 0 : 1) << outcome.log;
+        return faults;
     }
 };
 
@@ -120,6 +136,29 @@ TEST_F(Playtest, AnAuditNamesEveryFaultAndNothingElse) {
 
     Files::Write(InFolder("more/test/Rune.xml"), R"(<node name="Rune"><Text text="&#x16A0;"/></node>)");
     EXPECT_THAT(Play("PathScene", "show Rune\naudit", "--content more").log, HasSubstr("has no glyph for U+16A0"));
+}
+
+TEST_F(Playtest, AToastCoversTheButtonsUnderItButNotThoseBesideIt) {
+    EXPECT_THAT(AuditOf("Toasted"),
+                testing::ElementsAre("Toasted/Under is covered by PlaytestStage/PlaytestCanvas/Toasted/Toast"));
+}
+
+TEST_F(Playtest, TermsAtRestShowWholeLinesClearOfTheArrowOverTheirWindow) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"CutTerms",
+         {"CutTerms/Window/Content/Text has a line cut by the edge of PlaytestStage/PlaytestCanvas/CutTerms/Window"}},
+        {"CoveredTerms",
+         {"CoveredTerms/Window/Content/Text has a line under PlaytestStage/PlaytestCanvas/CoveredTerms/More"}},
+        {"Terms", {}},
+    };
+    for (const auto& [blueprint, faults] : cases)
+        EXPECT_EQ(AuditOf(blueprint), faults) << blueprint;
+}
+
+TEST_F(Playtest, AButtonsLabelShrinksNoSmallerThan28UnitsThoughABadgeMay) {
+    EXPECT_THAT(
+        AuditOf("Labels"),
+        testing::ElementsAre(R"(Labels/Squeezed/Label is a button's label shrunk to 21 units: "Plant every seed")"));
 }
 
 TEST_F(Playtest, ADragMovesAList) {
