@@ -249,4 +249,18 @@ TEST_F(WideWindowTest, BarsShowWhatABackdropHasBeyondTheGameAndMirrorItPastItsEn
                 testing::ElementsAre(IsDimmed(red), IsDimmed(red), IsDimmed(white), IsDimmed(white), IsDimmed(white)));
 }
 
+// A dialog's shade, half clear black over the whole game, dims the backdrop in the bars as much as in the game.
+TEST_F(WideWindowTest, AShadeOverTheWholeGameDimsTheBarsAlike) {
+    BuildOnCanvas(R"(<node name="Backdrop" stretch="both"><BarBackdrop/>
+        <node name="Ground" stretch="both"><Image color="#FFFFFF" raycast="false"/></node></node>
+        <node name="Shade" stretch="both"><Image color="#00000080"/></node>)");
+    DrawFrame();
+    const Pixel inGame = PixelAt(0, 0);
+    const Pixel inBar = PixelAt(-250, 0);
+    EXPECT_LT(inGame.r, 160);
+    // The bars' own dimming alone leaves white at about 112; the shade halves that again.
+    EXPECT_LT(inBar.r, 80);
+    EXPECT_GT(inBar.r, 20);
+}
+
 } // namespace

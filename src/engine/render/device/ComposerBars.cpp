@@ -8,6 +8,8 @@ namespace {
 
 // Darker than the game and a little violet, as the plain bars were, so that the game itself stands out.
 constexpr Color kBarShade{0.44f, 0.4f, 0.52f};
+// A shade lets the game be seen through it; what hides the game is the game's own and stays in the column.
+constexpr float kShadeAtMost = 0.95f;
 
 Affine MirroredAbout(float x) {
     return {{-1, 0}, {0, 1}, {2 * x, 0}};
@@ -30,6 +32,46 @@ void Composer::ComposeBars(const Rect& window) {
             LookThrough(item.camera);
             ComposeBackdrop(item.backdrop, window);
         }
+    ComposeShades(window);
+}
+
+// A shade that dims the whole game for a dialog dims the bars too, or they would be brighter than the game behind it.
+// It is stretched across the window, as it has nothing to show but its colour.
+void Composer::ComposeShades(const Rect& window) {
+    const Rect& game = mStream->Viewport();
+    const float stretch = window.Width() / game.Width();
+    const float middle = (game.min.x + game.max.x) / 2;
+    const Affine across{{stretch, 0}, {0, 1}, {middle * (1 - stretch), 0}};
+    for (const DrawItem& item : mList->Items()) {
+        Graphic& graphic = *item.graphic;
+        const float opacity = item.alpha * graphic.Alpha();
+        if (item.backdrop != DrawMask::kNone || !item.blocksRaycasts || !graphic.IsRaycastTarget() ||
+            opacity < kFaintestAlpha || opacity > kShadeAtMost)
+            continue;
+        const Rect covered = (mWorldToPixels * graphic.GetNode().LocalToWorld()).Bounds(graphic.LocalBounds());
+        if (covered.min.x > game.min.x || covered.max.x < game.max.x || covered.min.y > game.min.y ||
+            covered.max.y < game.max.y)
+            continue;
+        for (const Rect& bar : {Between(window.min.x, game.min.x, window), Between(game.max.x, window.max.x, window)})
+            DrawStretched(item, bar, across);
+    }
+}
+
+void Composer::DrawStretched(const DrawItem& item, const Rect& bar, const Affine& across) {
+    if (bar.Width() <= 0)
+        return;
+    mClipInForce = nullptr;
+    mStream->SetClip({bar});
+    if (item.camera.Id() != mCamera.Id())
+        LookThrough(item.camera);
+    Graphic& graphic = *item.graphic;
+    Painter painter(*mStream, across * mWorldToPixels * graphic.GetNode().LocalToWorld(), item.alpha,
+                    graphic.GetMaterial().get());
+    try {
+        graphic.Draw(painter);
+    } catch (const std::exception& failure) {
+        mFailures.emplace_back(failure.what());
+    }
 }
 
 // Where the backdrop's node reaches past the game, it is shown as it is; beyond the node's edge, or the game's where
