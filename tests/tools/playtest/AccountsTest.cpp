@@ -6,6 +6,7 @@
 #include "data/tables/DailyTables.h"
 #include "engine/core/Strings.h"
 #include "engine/core/errors/Failure.h"
+#include "engine/storage/Settings.h"
 #include "framework/panels/UIPanelManager.h"
 #include "support/game/GameTest.h"
 
@@ -50,6 +51,16 @@ TEST_F(AccountsTest, OnlyTheWheelMayGrantADressThatSheHasAlready) {
     ItemManager::TrackUnlockItem(dress, "ad");
     EXPECT_THAT([&] { accounts.Check(); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr(dress->key + " a second time, by \"ad\"")));
+}
+
+// The stone that takes stamina may take the last point that a roll left her and one more, as the game means it to.
+TEST_F(AccountsTest, StaminaMayFallAsFarBelowNothingAsOneStoneTakesAndNoFurther) {
+    Accounts accounts;
+    Settings::SetInt("AdventurePowerNumer", -1);
+    EXPECT_NO_THROW(accounts.Check());
+    Settings::SetInt("AdventurePowerNumer", -2);
+    EXPECT_THAT([&] { accounts.Check(); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("the balance AdventurePowerNumer is -2")));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "playtest/monkey/Accounts.h"
 
+#include "adventure/EventProps.h"
 #include "data/analytics/StatisticTrackHelper.h"
 #include "data/items/ItemManager.h"
+#include "data/tables/AdventureTables.h"
 #include "engine/core/errors/Failure.h"
 #include "engine/core/timing/Time.h"
 #include "engine/storage/Settings.h"
@@ -11,7 +13,8 @@
 
 namespace {
 
-constexpr const char* kBalanceKeys[] = {"Coin", "AdventurePowerNumer", "flower_muck_count"};
+constexpr const char* kStaminaKey = "AdventurePowerNumer";
+constexpr const char* kBalanceKeys[] = {"Coin", kStaminaKey, "flower_muck_count"};
 // What takes coins without selling an item.
 constexpr std::string_view kOtherExpenses[] = {"egg", "adventure"};
 // The lucky wheel may land on a slot that is used up, and then grants its prize again, as it is meant to.
@@ -25,9 +28,19 @@ const Value& Parameter(const AnalyticsParameters& parameters, std::string_view n
     return std::get<Value>(found->second);
 }
 
+// A roll needs a point of stamina, but the stone it lands on may take more than she has left: stamina may fall as far
+// below nothing as the hardest of those stones takes, and no further.
+int LowestStamina() {
+    int lowest = 0;
+    for (const auto& [key, event] : AdventureTemplate::Dic())
+        if (event->AdventureEventType == AdventureEventType::Power)
+            lowest = std::min(lowest, SignedCountOf(*event));
+    return lowest;
+}
+
 } // namespace
 
-Accounts::Accounts() {
+Accounts::Accounts() : mLowestStamina(LowestStamina()) {
     for (const auto& [key, item] : ItemTemplate::Dic())
         if (!ItemManager::IsLocked(item->key))
             mOwnedItems.insert(item->key);
@@ -71,7 +84,8 @@ void Accounts::OnPayment(int coins, const std::string& purpose) {
 
 void Accounts::CheckBalances() {
     for (const char* key : kBalanceKeys)
-        if (const int balance = Settings::GetInt(key); balance < 0)
+        if (const int balance = Settings::GetInt(key);
+            balance < (std::string_view(key) == kStaminaKey ? mLowestStamina : 0))
             Note(fmt::format("the balance {} is {}", key, balance));
 }
 

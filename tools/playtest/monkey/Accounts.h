@@ -6,7 +6,8 @@
 #include <optional>
 #include <set>
 
-// Keeps the game's accounts for as long as it lives: no balance falls below zero, no item is bought or won when she
+// Keeps the game's accounts for as long as it lives: no balance falls below zero (stamina only as far as one stone of
+// the adventure takes it), no item is bought or won when she
 // has it already, but from the lucky wheel, and each sale takes its price once.
 class Accounts : public Object {
 public:
@@ -22,6 +23,7 @@ private:
     void CheckBalances();
     void Note(std::string fault);
 
+    const int mLowestStamina;
     std::set<std::string> mOwnedItems;
     // The item, and the real time of its frame.
     std::pair<std::string, double> mLastUnlock;
