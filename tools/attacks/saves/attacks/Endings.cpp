@@ -120,17 +120,22 @@ bool IsAdvertAllowance(const std::string& name) {
     return std::regex_match(name, allowance);
 }
 
-// What the folder holds of what it held before. A start refills the day's advert limits and forgets those of other
-// days, which are not hers.
+// A start refills the day's advert limits and forgets those of other days, and the meadow begins a new round of the
+// shop once the clock has passed the last one. None of that is hers.
+bool IsRenewedByAStart(const std::string& name) {
+    return IsAdvertAllowance(name) || name == "settings.db/__shopbag_time__";
+}
+
+// What the folder holds of what it held before.
 Saves Keeping(Saves saves, const Saves& before) {
     std::erase_if(saves.values, [&](const auto& entry) {
-        return !before.values.contains(entry.first) || IsAdvertAllowance(entry.first);
+        return !before.values.contains(entry.first) || IsRenewedByAStart(entry.first);
     });
     return saves;
 }
 
-Saves WithoutAdvertAllowances(Saves saves) {
-    std::erase_if(saves.values, [](const auto& entry) { return IsAdvertAllowance(entry.first); });
+Saves WithoutWhatAStartRenews(Saves saves) {
+    std::erase_if(saves.values, [](const auto& entry) { return IsRenewedByAStart(entry.first); });
     return saves;
 }
 
@@ -148,7 +153,7 @@ void TryAtTheStart(Round& round, const HowItEnds& ending) {
         const fs::path folder = round.FreshFolder();
         const Saves before = Saves::In(folder);
         EndWhileStarting(folder, ending, round.Chance());
-        Keeping(Saves::In(folder), before).Expect(WithoutAdvertAllowances(before));
+        Keeping(Saves::In(folder), before).Expect(WithoutWhatAStartRenews(before));
     });
 }
 
