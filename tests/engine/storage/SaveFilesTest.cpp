@@ -7,6 +7,7 @@
 #include "engine/storage/SettingsDatabase.h"
 #include "support/EngineTest.h"
 #include "support/ForeignDatabase.h"
+#include "support/LockWaits.h"
 
 #include <sys/stat.h>
 
@@ -100,6 +101,8 @@ protected:
                 unwritten == found.files.end() ? Files::Read(copy / mFile.filename()) : unwritten->second};
     }
 
+    // Made before the settings are opened, so that their database's waits are counted.
+    const LockWaits mLockWaits;
     const fs::path mDatabase = App::DataFolder() / "settings.db";
     int mKills = 0;
     std::error_code mError;
@@ -178,9 +181,6 @@ TEST_F(SavedTogetherTest, AnEggThatTheDiskWouldTakeWaitsForThePriceThatItRefuses
 }
 
 TEST_F(SavedTogetherTest, WhileAnotherProgramHoldsTheSettingsLockedNoFrameWaitsAndNothingIsLost) {
-    // Far below what waiting for the lock took, and far above a frame of this test on a busy machine.
-    constexpr auto kStutter = std::chrono::milliseconds(100);
-    constexpr int kFrames = 6 * 60;
     Settings::SetInt("Coin", 100);
     SaveFiles::Write(mFile, "no egg");
     Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
@@ -191,13 +191,8 @@ TEST_F(SavedTogetherTest, WhileAnotherProgramHoldsTheSettingsLockedNoFrameWaitsA
     {
         const ForeignDatabase::WriteLock lock(mDatabase);
         // Past a retry of what the lock refused.
-        auto longest = std::chrono::steady_clock::duration::zero();
-        for (int frame = 0; frame < kFrames; ++frame) {
-            const auto begun = std::chrono::steady_clock::now();
-            RunFrames(1);
-            longest = std::max(longest, std::chrono::steady_clock::now() - begun);
-        }
-        EXPECT_LT(longest, kStutter);
+        RunSeconds(6);
+        EXPECT_EQ(mLockWaits.Count(), 0);
         EXPECT_EQ(AfterAKill(), kNoEgg);
         EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
     }
@@ -223,6 +218,8 @@ TEST_F(SavedTogetherTest, ALockThatEndsAMomentAfterSheQuitsCostsNothing) {
     ending.join();
     EXPECT_EQ(AfterAKill(), kEgg);
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    // Quitting may wait for the lock. That the count sees it gives the frames' count of none its meaning.
+    EXPECT_GT(mLockWaits.Count(), 0);
 }
 
 TEST_F(SavedTogetherTest, AStartWritesTheFileThatTheLastDidNotLiveToWrite) {
