@@ -84,6 +84,23 @@ TEST_F(SaveFilesTest, OnlyARegularFileNoLargerThanAnySaveIsRead) {
     }
 }
 
+namespace {
+
+// Buys an egg in its next frame's Tick, as a button or a timer would.
+struct EggBuyer : Behaviour {
+    void Tick() override {
+        if (buy)
+            std::exchange(buy, nullptr)();
+    }
+
+    std::function<void()> buy;
+};
+
+using DiskState = std::pair<int, std::optional<std::string>>;
+const DiskState kNoEgg{100, "no egg"}, kEgg{40, "an egg"};
+
+} // namespace
+
 // With the settings kept beside the files, as in the game.
 class SavedTogetherTest : public SaveFilesTest {
 protected:
@@ -99,6 +116,17 @@ protected:
         const auto unwritten = found.files.find(mFile.filename().string());
         return {coin == found.values.end() ? 0 : std::get<int>(coin->second),
                 unwritten == found.files.end() ? Files::Read(copy / mFile.filename()) : unwritten->second};
+    }
+
+    // She has 100 coins and no egg, and in the next frame buys one for 60 of them.
+    void BuyAnEggInTheNextFrame() {
+        Settings::SetInt("Coin", 100);
+        SaveFiles::Write(mFile, "no egg");
+        Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
+            Settings::SetInt("Coin", 40);
+            Settings::Save();
+            SaveFiles::Write(mFile, "an egg");
+        };
     }
 
     // Made before the settings are opened, so that their database's waits are counted.
@@ -124,23 +152,6 @@ TEST_F(SavedTogetherTest, CoinsAndTheFileThatTheyPayForReachTheDiskBothOrNeither
     EXPECT_EQ(Files::Read(mFile), "an egg");
 }
 
-namespace {
-
-// Buys an egg in its next frame's Tick, as a button or a timer would.
-struct EggBuyer : Behaviour {
-    void Tick() override {
-        if (buy)
-            std::exchange(buy, nullptr)();
-    }
-
-    std::function<void()> buy;
-};
-
-using DiskState = std::pair<int, std::optional<std::string>>;
-const DiskState kNoEgg{100, "no egg"}, kEgg{40, "an egg"};
-
-} // namespace
-
 TEST_F(SavedTogetherTest, AFrameSavesAnEggAndItsPriceAtItsEndAlsoWhenItRetries) {
     // An engine's first frame also retries what failed earlier.
     for (const int framesBefore : {0, 3}) {
@@ -162,13 +173,7 @@ TEST_F(SavedTogetherTest, AFrameSavesAnEggAndItsPriceAtItsEndAlsoWhenItRetries) 
 }
 
 TEST_F(SavedTogetherTest, AnEggThatTheDiskWouldTakeWaitsForThePriceThatItRefuses) {
-    Settings::SetInt("Coin", 100);
-    SaveFiles::Write(mFile, "no egg");
-    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
-        Settings::SetInt("Coin", 40);
-        Settings::Save();
-        SaveFiles::Write(mFile, "an egg");
-    };
+    BuyAnEggInTheNextFrame();
     {
         // Too full for the settings, though not for so short a file.
         const FullDisk fullDisk;
@@ -181,13 +186,7 @@ TEST_F(SavedTogetherTest, AnEggThatTheDiskWouldTakeWaitsForThePriceThatItRefuses
 }
 
 TEST_F(SavedTogetherTest, WhileAnotherProgramHoldsTheSettingsLockedNoFrameWaitsAndNothingIsLost) {
-    Settings::SetInt("Coin", 100);
-    SaveFiles::Write(mFile, "no egg");
-    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
-        Settings::SetInt("Coin", 40);
-        Settings::Save();
-        SaveFiles::Write(mFile, "an egg");
-    };
+    BuyAnEggInTheNextFrame();
     {
         const ForeignDatabase::WriteLock lock(mDatabase);
         // Past a retry of what the lock refused.
@@ -202,12 +201,7 @@ TEST_F(SavedTogetherTest, WhileAnotherProgramHoldsTheSettingsLockedNoFrameWaitsA
 
 TEST_F(SavedTogetherTest, ALockThatEndsAMomentAfterSheQuitsCostsNothing) {
     constexpr auto kLockLasts = std::chrono::milliseconds(50);
-    Settings::SetInt("Coin", 100);
-    SaveFiles::Write(mFile, "no egg");
-    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
-        Settings::SetInt("Coin", 40);
-        SaveFiles::Write(mFile, "an egg");
-    };
+    BuyAnEggInTheNextFrame();
     std::optional<ForeignDatabase::WriteLock> lock(mDatabase);
     RunFrames(1);
     std::thread ending([&] {
@@ -305,16 +299,10 @@ TEST_F(SavedTogetherTest, ADataFolderThatGoesAwayIsSavedAnewAndWholeAtTheNextSav
         {"deleted", [] { fs::remove_all(App::DataFolder()); }},
     };
     for (const auto& [way, takeAway] : ways) {
-        Settings::SetInt("Coin", 100);
         Settings::SetInt("Dress", 3);
         SaveFiles::Write(garden, "a garden");
-        SaveFiles::Write(mFile, "no egg");
+        BuyAnEggInTheNextFrame();
         takeAway();
-        Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
-            Settings::SetInt("Coin", 40);
-            Settings::Save();
-            SaveFiles::Write(mFile, "an egg");
-        };
         RunFrames(1);
 
         ASSERT_TRUE(fs::exists(mDatabase)) << way;
