@@ -7,6 +7,7 @@
 #include "engine/storage/SettingsDatabase.h"
 #include "support/EngineTest.h"
 #include "support/ForeignDatabase.h"
+#include "support/LockWaits.h"
 
 #include <sys/stat.h>
 
@@ -83,6 +84,23 @@ TEST_F(SaveFilesTest, OnlyARegularFileNoLargerThanAnySaveIsRead) {
     }
 }
 
+namespace {
+
+// Buys an egg in its next frame's Tick, as a button or a timer would.
+struct EggBuyer : Behaviour {
+    void Tick() override {
+        if (buy)
+            std::exchange(buy, nullptr)();
+    }
+
+    std::function<void()> buy;
+};
+
+using DiskState = std::pair<int, std::optional<std::string>>;
+const DiskState kNoEgg{100, "no egg"}, kEgg{40, "an egg"};
+
+} // namespace
+
 // With the settings kept beside the files, as in the game.
 class SavedTogetherTest : public SaveFilesTest {
 protected:
@@ -100,6 +118,19 @@ protected:
                 unwritten == found.files.end() ? Files::Read(copy / mFile.filename()) : unwritten->second};
     }
 
+    // She has 100 coins and no egg, and in the next frame buys one for 60 of them.
+    void BuyAnEggInTheNextFrame() {
+        Settings::SetInt("Coin", 100);
+        SaveFiles::Write(mFile, "no egg");
+        Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
+            Settings::SetInt("Coin", 40);
+            Settings::Save();
+            SaveFiles::Write(mFile, "an egg");
+        };
+    }
+
+    // Made before the settings are opened, so that their database's waits are counted.
+    const LockWaits mLockWaits;
     const fs::path mDatabase = App::DataFolder() / "settings.db";
     int mKills = 0;
     std::error_code mError;
@@ -120,23 +151,6 @@ TEST_F(SavedTogetherTest, CoinsAndTheFileThatTheyPayForReachTheDiskBothOrNeither
     EXPECT_EQ(AfterAKill(), std::pair(40, std::optional<std::string>("an egg")));
     EXPECT_EQ(Files::Read(mFile), "an egg");
 }
-
-namespace {
-
-// Buys an egg in its next frame's Tick, as a button or a timer would.
-struct EggBuyer : Behaviour {
-    void Tick() override {
-        if (buy)
-            std::exchange(buy, nullptr)();
-    }
-
-    std::function<void()> buy;
-};
-
-using DiskState = std::pair<int, std::optional<std::string>>;
-const DiskState kNoEgg{100, "no egg"}, kEgg{40, "an egg"};
-
-} // namespace
 
 TEST_F(SavedTogetherTest, AFrameSavesAnEggAndItsPriceAtItsEndAlsoWhenItRetries) {
     // An engine's first frame also retries what failed earlier.
@@ -159,13 +173,7 @@ TEST_F(SavedTogetherTest, AFrameSavesAnEggAndItsPriceAtItsEndAlsoWhenItRetries) 
 }
 
 TEST_F(SavedTogetherTest, AnEggThatTheDiskWouldTakeWaitsForThePriceThatItRefuses) {
-    Settings::SetInt("Coin", 100);
-    SaveFiles::Write(mFile, "no egg");
-    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
-        Settings::SetInt("Coin", 40);
-        Settings::Save();
-        SaveFiles::Write(mFile, "an egg");
-    };
+    BuyAnEggInTheNextFrame();
     {
         // Too full for the settings, though not for so short a file.
         const FullDisk fullDisk;
@@ -178,26 +186,12 @@ TEST_F(SavedTogetherTest, AnEggThatTheDiskWouldTakeWaitsForThePriceThatItRefuses
 }
 
 TEST_F(SavedTogetherTest, WhileAnotherProgramHoldsTheSettingsLockedNoFrameWaitsAndNothingIsLost) {
-    // Far below what waiting for the lock took, and far above a frame of this test on a busy machine.
-    constexpr auto kStutter = std::chrono::milliseconds(100);
-    constexpr int kFrames = 6 * 60;
-    Settings::SetInt("Coin", 100);
-    SaveFiles::Write(mFile, "no egg");
-    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
-        Settings::SetInt("Coin", 40);
-        Settings::Save();
-        SaveFiles::Write(mFile, "an egg");
-    };
+    BuyAnEggInTheNextFrame();
     {
         const ForeignDatabase::WriteLock lock(mDatabase);
         // Past a retry of what the lock refused.
-        auto longest = std::chrono::steady_clock::duration::zero();
-        for (int frame = 0; frame < kFrames; ++frame) {
-            const auto begun = std::chrono::steady_clock::now();
-            RunFrames(1);
-            longest = std::max(longest, std::chrono::steady_clock::now() - begun);
-        }
-        EXPECT_LT(longest, kStutter);
+        RunSeconds(6);
+        EXPECT_EQ(mLockWaits.Count(), 0);
         EXPECT_EQ(AfterAKill(), kNoEgg);
         EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
     }
@@ -207,12 +201,7 @@ TEST_F(SavedTogetherTest, WhileAnotherProgramHoldsTheSettingsLockedNoFrameWaitsA
 
 TEST_F(SavedTogetherTest, ALockThatEndsAMomentAfterSheQuitsCostsNothing) {
     constexpr auto kLockLasts = std::chrono::milliseconds(50);
-    Settings::SetInt("Coin", 100);
-    SaveFiles::Write(mFile, "no egg");
-    Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
-        Settings::SetInt("Coin", 40);
-        SaveFiles::Write(mFile, "an egg");
-    };
+    BuyAnEggInTheNextFrame();
     std::optional<ForeignDatabase::WriteLock> lock(mDatabase);
     RunFrames(1);
     std::thread ending([&] {
@@ -223,6 +212,8 @@ TEST_F(SavedTogetherTest, ALockThatEndsAMomentAfterSheQuitsCostsNothing) {
     ending.join();
     EXPECT_EQ(AfterAKill(), kEgg);
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    // Quitting may wait for the lock. That the count sees it gives the frames' count of none its meaning.
+    EXPECT_GT(mLockWaits.Count(), 0);
 }
 
 TEST_F(SavedTogetherTest, AStartWritesTheFileThatTheLastDidNotLiveToWrite) {
@@ -308,16 +299,10 @@ TEST_F(SavedTogetherTest, ADataFolderThatGoesAwayIsSavedAnewAndWholeAtTheNextSav
         {"deleted", [] { fs::remove_all(App::DataFolder()); }},
     };
     for (const auto& [way, takeAway] : ways) {
-        Settings::SetInt("Coin", 100);
         Settings::SetInt("Dress", 3);
         SaveFiles::Write(garden, "a garden");
-        SaveFiles::Write(mFile, "no egg");
+        BuyAnEggInTheNextFrame();
         takeAway();
-        Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
-            Settings::SetInt("Coin", 40);
-            Settings::Save();
-            SaveFiles::Write(mFile, "an egg");
-        };
         RunFrames(1);
 
         ASSERT_TRUE(fs::exists(mDatabase)) << way;
