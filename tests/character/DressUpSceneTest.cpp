@@ -230,26 +230,33 @@ TEST_F(DressUpSceneTest, EnteringLoadsNoBackgroundButHers) {
     }
 }
 
-// Her room is laid out at 9:16 and must hold together on every window from 3:4 to 9:21: she stands close above the
-// panel, with no wide stretch of empty floor before her, and the skin buttons lie on the glass of the mirror that is
-// drawn in her background.
+// Her room is laid out at 9:16 and must hold together on every window from 3:4 to 9:21: she stands as close above the
+// raised panel as at 9:16, with no wide stretch of empty podium before her, the panel reaches the bottom, and the skin
+// buttons lie on the glass of the mirror that is drawn in her background.
 TEST_F(DressUpSceneTest, HerRoomHoldsTogetherOnEveryShapeOfWindow) {
     // Where the glass of the mirror is in bg_boudoir, from the middle of the picture, with y up.
     constexpr Vec2 kGlassCentre{-300, 60};
     constexpr Vec2 kGlassRadii{86, 184};
-    // How far her soles may stand above the panel's top edge. At 9:16 they are a little below it, and the panel's sheet
-    // begins another 96 lower; more than this leaves a wide empty podium before her.
-    constexpr float kMostFloorBeforeHer = 100;
+    // How much more floor than at 9:16 may lie between her soles and the panel's top edge. At 3:4 the room stands a
+    // little lower, for its background to cover the wider window.
+    constexpr float kMostMoreFloor = 30;
 
-    for (const IVec2 window : {IVec2{720, 1280}, IVec2{720, 1560}, IVec2{720, 1680}, IVec2{960, 1280}}) {
+    const auto floorBeforeHer = [] {
+        const float units = Find("BgRoot")->WorldScale().y;
+        return (Find("Stance")->WorldPosition().y - Panel()->WorldPosition().y) / units;
+    };
+    Screen::SetWindowSize({720, 1280});
+    Enter();
+    const float floorAt916 = floorBeforeHer();
+
+    for (const IVec2 window : {IVec2{720, 1560}, IVec2{720, 1680}, IVec2{960, 1280}}) {
         SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
         Screen::SetWindowSize(window);
         Enter();
         const Ref<Node> background = Find("BgRoot");
-        const float units = background->WorldScale().y;
-
-        const float floorBeforeHer = Find("Stance")->WorldPosition().y - Panel()->WorldPosition().y;
-        EXPECT_LE(floorBeforeHer / units, kMostFloorBeforeHer);
+        EXPECT_LE(floorBeforeHer(), floorAt916 + kMostMoreFloor);
+        const auto bottomOf = [](const Node& node) { return node.ToWorld(node.LocalRect().min).y; };
+        EXPECT_NEAR(bottomOf(*Panel()), bottomOf(*Panel()->Parent()), 1.0f);
 
         for (const char* name : {"SkinBlack", "SkinYellow", "SkinWhite"}) {
             const Vec2 offGlass = (background->ToLocal(Find(name)->WorldPosition()) - kGlassCentre) / kGlassRadii;

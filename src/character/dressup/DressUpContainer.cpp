@@ -15,8 +15,13 @@ using namespace GameFramework;
 
 namespace {
 
+// Where its top edge stands, above the bottom of a 9:16 window.
 constexpr float kRaisedY = 588;
 constexpr float kLoweredY = 230;
+// Her room rises by this share of what a window is taller than 9:16 (its anchor in DressUpScene.xml). The raised panel
+// rises with it, and its list shows more, so that she stands as close above it on a 9:21 window as on a 9:16 one.
+constexpr float kRoomRise = 0.28f;
+constexpr float kHeightAt916 = 768.0f * 16 / 9;
 constexpr float kSlideSeconds = 0.3f;
 
 constexpr float kLeftEnd = 0;
@@ -54,6 +59,7 @@ void DressUpContainer::PreShow(const Args&) {
     }
     ccLeftBtn_CustomButton->onClick = {this, [this] { TypeScrollViewMove(kLeftEnd); }};
     ccRightBtn_CustomButton->onClick = {this, [this] { TypeScrollViewMove(kRightEnd); }};
+    FitToWindow();
 }
 
 Ref<ScrollView> DressUpContainer::GetScrollView(std::string_view viewType) const {
@@ -115,6 +121,7 @@ void DressUpContainer::OnTypeScrollItemClick(ScrollItemBase& tab) {
 
 // At either end of the tabs, an arrow leads to the other.
 void DressUpContainer::Tick() {
+    FitToWindow();
     const float x = ccTypeScrollRect_ScrollRect->NormalizedPosition().x;
     ccLeftBtn_CustomButton->GetNode().SetActive(std::abs(x - kRightEnd) <= kNearAnEnd);
     ccRightBtn_CustomButton->GetNode().SetActive(std::abs(x - kLeftEnd) <= kNearAnEnd);
@@ -124,11 +131,30 @@ void DressUpContainer::TypeScrollViewMove(float x) {
     ScrollViewHelper::ScrollRectMove(*ccTypeScrollRect_ScrollRect, Vec2(x, 0), kTabScrollSeconds);
 }
 
+float DressUpContainer::RaisedY() const {
+    const float taller = std::max(0.0f, GetNode().Parent()->Size().y - kHeightAt916);
+    return kRaisedY + kRoomRise * taller;
+}
+
+// Raised, it reaches down to the bottom of the window. A slide is left to end first, and followed after.
+void DressUpContainer::FitToWindow() {
+    Node& panel = GetNode();
+    const float raisedY = RaisedY();
+    if (raisedY == mFittedRaisedY || Tween::IsTweening(panel))
+        return;
+    mFittedRaisedY = raisedY;
+    panel.SetSizeDelta(Vec2(0, raisedY));
+    if (mIsRaised)
+        panel.SetAnchoredPosition(Vec2(panel.AnchoredPosition().x, raisedY));
+}
+
 void DressUpContainer::MoveIn(Callback onArrived) {
-    SlideTo(kRaisedY, std::move(onArrived));
+    mIsRaised = true;
+    SlideTo(RaisedY(), std::move(onArrived));
 }
 
 void DressUpContainer::MoveOut(Callback onArrived) {
+    mIsRaised = false;
     SlideTo(kLoweredY, std::move(onArrived));
 }
 

@@ -54,6 +54,9 @@ private:
     void AddTile(Row<DressUpScrollViewTemplate> row);
     void TypeScrollViewMove(float x);
     void SlideTo(float y, Callback onArrived);
+    // Where the top edge stands when raised: higher on a taller window, as her room is.
+    float RaisedY() const;
+    void FitToWindow();
 
     Ref<DressUpScrollItem> TileOf(const DressUpTemplate& piece) const;
     void OnDressUpScrollItemClick(GameFramework::ScrollItemBase& clicked);
@@ -69,6 +72,8 @@ private:
     StringMap<Ref<DressUpScrollItem>> mTiles;
     StringMap<Ref<DressUpScrollItem>> mDressUpSelectedItemMap;
     TileUnlocker mUnlocker{*this, "dressup"};
+    bool mIsRaised = false;
+    float mFittedRaisedY = 0;
 
     Binding<Node> ccContainer{this, "Container"};
     Binding<GameFramework::CustomButton> ccLeftBtn_CustomButton{this, "LeftBtn"};
