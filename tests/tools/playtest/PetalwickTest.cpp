@@ -47,6 +47,18 @@ TEST_F(Petalwick, ASignalEndsTheGameInGoodOrder) {
     }
 }
 
+// Started with SIGHUP ignored, as nohup does, she means it to outlive her terminal.
+TEST_F(Petalwick, AGameStartedWithHangUpsIgnoredOutlivesOne) {
+    const Outcome outcome = Run(R"({
+        trap '' HUP
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy petalwick --size 90x160 --data-dir data &
+        while [ ! -e data/settings.db-wal ] && kill -0 $!; do sleep 0.05; done
+        kill -HUP $!; sleep 1
+        kill -0 $! || exit 3
+        kill -TERM $!; wait $!; })");
+    EXPECT_EQ(outcome.status, 0) << outcome.log;
+}
+
 TEST_F(Petalwick, ASecondCopyOnTheSameSavesSaysSoAndLeaves) {
     const FolderLock firstCopy(InFolder("data"));
     const Outcome outcome = Run("SDL_VIDEODRIVER=dummy petalwick --data-dir data");
