@@ -44,6 +44,7 @@ void PrepareGame(const GameSetup& setup) {
 
     Settings::Open(App::DataFolder() / kSettingsFile);
     SaveFiles::FinishUnwritten();
+    SaveFiles::KnowEverySaveIn(App::DataFolder());
 }
 
 void ShowFirstScene(const GameSetup& setup) {

@@ -19,7 +19,8 @@ struct Held {
 };
 
 std::map<fs::path, Held> sHeld;
-// The latest bytes of every file that this run has read or saved, for a data folder that has to be begun anew.
+// The latest bytes of every file that this run has found at its start, read or saved, for a data folder that has to be
+// begun anew.
 std::map<fs::path, std::string> sKnown;
 // Files that are there but could not be read, with what she has saved in their place since. They may be whole again
 // once the card or the permission is mended, so nothing is written over them while the game runs, and nothing goes
@@ -31,7 +32,7 @@ bool sIsWriteDue = false;
 
 // A data folder that was deleted or moved while she played is begun anew in its place. Every setting and every file
 // that this run knows go there in one transaction, so that no file comes back without the coins that paid for it.
-// What this run has not seen is lost with the folder.
+// What this run has not seen, such as a file that could not be read at the start, is lost with the folder.
 bool BeginAnewIfFolderGone() {
     if (!Settings::BeginAnewIfGone())
         return false;
@@ -107,6 +108,20 @@ void SaveFiles::FinishUnwritten() {
         sHeld.insert_or_assign(file, Held{.bytes = std::move(bytes)});
     }
     WriteHeld();
+}
+
+void SaveFiles::KnowEverySaveIn(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const fs::path& file = entry->path();
+        std::error_code unknown;
+        if (!entry->is_regular_file(unknown) || Settings::IsOwnFile(file) || Files::IsUnfinishedWriteOrSetAside(file))
+            continue;
+        // What the start has just finished is newer than the disk, should the disk have refused it.
+        if (Files::Reading reading = Files::TryRead(file, kLargestFile); !reading.error)
+            sKnown.try_emplace(file, std::move(reading.bytes));
+    }
 }
 
 std::optional<std::string> SaveFiles::Read(const fs::path& file) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -380,4 +381,32 @@ TEST_F(SavedTogetherTest, AFolderThatComesBackInItsPlaceTakesTheSavesOfTheRun) {
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << way;
         fs::remove_all(backup);
     }
+}
+
+// A folder made anew gets back every save that the start found, and none of what only stands beside the saves.
+TEST_F(SavedTogetherTest, AFolderMadeAnewGetsEverySaveThatTheStartFound) {
+    const std::vector<std::string> saves{"EggNest.txt", "Diy/skirt.png"};
+    const std::vector<std::string> noSaves{"Flower.txt.damaged", "Flower.txt.damaged-2", "Flower.txt.tmp", "huge.txt",
+                                           "settings.db.damaged"};
+    Settings::SetInt("Coin", 40);
+    Settings::Close();
+    for (const std::string& name : saves)
+        Files::Write(App::DataFolder() / name, "{}");
+    for (const std::string& name : noSaves)
+        Files::Write(App::DataFolder() / name, "{}");
+    Files::Write(App::DataFolder() / "huge.txt", std::string(SaveFiles::kLargestFile + 1, ' '));
+
+    Settings::Open(mDatabase);
+    SaveFiles::FinishUnwritten();
+    SaveFiles::KnowEverySaveIn(App::DataFolder());
+    fs::remove_all(App::DataFolder());
+    Settings::SetInt("Coin", 39);
+    SaveFiles::Retry();
+
+    std::set<std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(App::DataFolder()))
+        if (entry.is_regular_file() && !Settings::IsOwnFile(entry.path()))
+            found.insert(entry.path().lexically_relative(App::DataFolder()));
+    EXPECT_EQ(found, std::set<std::string>(saves.begin(), saves.end()));
+    EXPECT_EQ(SettingsDatabase::Peek(mDatabase).values.at("Coin"), SettingValue(39));
 }
