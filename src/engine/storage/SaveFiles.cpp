@@ -4,6 +4,7 @@
 #include "engine/core/errors/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/SettingsDatabase.h"
 
 #include <map>
 #include <utility>
@@ -85,6 +86,14 @@ bool NoteAndKeepAway(const fs::path& file, std::string_view bytes) {
     return kept != sKeptAway.end();
 }
 
+// The settings' own files are made anew by the settings, and a damaged copy set aside or an unfinished write only
+// stands beside a save.
+bool IsSave(const fs::directory_entry& entry, const fs::path& settings) {
+    std::error_code unknown;
+    return entry.is_regular_file(unknown) && !SettingsDatabase::IsPartOf(settings, entry.path()) &&
+           !Files::IsUnfinishedWriteOrSetAside(entry.path());
+}
+
 } // namespace
 
 SaveFiles::Together::Together() {
@@ -110,17 +119,16 @@ void SaveFiles::FinishUnwritten() {
     WriteHeld();
 }
 
-void SaveFiles::KnowEverySaveIn(const fs::path& folder) {
+void SaveFiles::KnowEverySaveBeside(const fs::path& settings) {
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error)) {
-        const fs::path& file = entry->path();
-        std::error_code unknown;
-        if (!entry->is_regular_file(unknown) || Settings::IsOwnFile(file) || Files::IsUnfinishedWriteOrSetAside(file))
+    fs::recursive_directory_iterator entry(settings.parent_path(), fs::directory_options::skip_permission_denied,
+                                           error);
+    for (; !error && entry != fs::end(entry); entry.increment(error)) {
+        if (!IsSave(*entry, settings))
             continue;
-        // What the start has just finished is newer than the disk, should the disk have refused it.
-        if (Files::Reading reading = Files::TryRead(file, kLargestFile); !reading.error)
-            sKnown.try_emplace(file, std::move(reading.bytes));
+        // Bytes that this run already knows are newer than the disk, which may have refused them.
+        if (Files::Reading reading = Files::TryRead(entry->path(), kLargestFile); !reading.error)
+            sKnown.try_emplace(entry->path(), std::move(reading.bytes));
     }
 }
 

@@ -29,10 +29,10 @@ public:
     // Takes over what the settings that were just opened held for files, and writes it. A start calls it before
     // anything is read.
     static void FinishUnwritten();
-    // Learns every save in the data folder, so that one that is deleted or moved before a scene has read its file
-    // comes back with it, and not with the coins alone. A start calls it once the unwritten files are finished. What
-    // cannot be read now is left to Read, which says so.
-    static void KnowEverySaveIn(const std::filesystem::path& folder);
+    // Learns every save in the folder of the settings' database, so that a folder that is deleted or moved before a
+    // scene has read its file comes back with it, and not with the coins alone. A start calls it before it opens the
+    // settings, which already write to the folder. What cannot be read now is left to Read, which says so.
+    static void KnowEverySaveBeside(const std::filesystem::path& settings);
 
     // The latest bytes, whether written or held. None for a file that is missing, and for one that cannot be read.
     // Such a file is left as it is: until it can be read, what is saved in its place is held in memory only.

@@ -355,8 +355,3 @@ std::map<std::filesystem::path, std::string> Settings::TakeUnwrittenFiles() {
         files.emplace(Folder() / path, std::move(bytes));
     return files;
 }
-
-bool Settings::IsOwnFile(const std::filesystem::path& file) {
-    return !sState.file.empty() && file.parent_path() == Folder() &&
-           file.filename().string().starts_with(sState.file.filename().string());
-}

@@ -66,6 +66,4 @@ public:
     static void ForgetUnwrittenFile(const std::filesystem::path& file);
     // What the database held when it was opened, under each file's full path, once.
     static std::map<std::filesystem::path, std::string> TakeUnwrittenFiles();
-    // Answers whether the file is one of the database's own, such as its log, or a copy of it set aside.
-    static bool IsOwnFile(const std::filesystem::path& file);
 };

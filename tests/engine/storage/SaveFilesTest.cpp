@@ -396,16 +396,16 @@ TEST_F(SavedTogetherTest, AFolderMadeAnewGetsEverySaveThatTheStartFound) {
         Files::Write(App::DataFolder() / name, "{}");
     Files::Write(App::DataFolder() / "huge.txt", std::string(SaveFiles::kLargestFile + 1, ' '));
 
+    SaveFiles::KnowEverySaveBeside(mDatabase);
     Settings::Open(mDatabase);
     SaveFiles::FinishUnwritten();
-    SaveFiles::KnowEverySaveIn(App::DataFolder());
     fs::remove_all(App::DataFolder());
     Settings::SetInt("Coin", 39);
     SaveFiles::Retry();
 
     std::set<std::string> found;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(App::DataFolder()))
-        if (entry.is_regular_file() && !Settings::IsOwnFile(entry.path()))
+        if (entry.is_regular_file() && !SettingsDatabase::IsPartOf(mDatabase, entry.path()))
             found.insert(entry.path().lexically_relative(App::DataFolder()));
     EXPECT_EQ(found, std::set<std::string>(saves.begin(), saves.end()));
     EXPECT_EQ(SettingsDatabase::Peek(mDatabase).values.at("Coin"), SettingValue(39));
