@@ -42,7 +42,10 @@ void PrepareGame(const GameSetup& setup) {
     for (const std::filesystem::path& folder : setup.moreContent)
         MountContent(folder);
 
-    Settings::Open(App::DataFolder() / kSettingsFile);
+    const std::filesystem::path settings = App::DataFolder() / kSettingsFile;
+    // Before the settings open, since that already writes, and a folder that goes away even then must come back whole.
+    SaveFiles::KnowEverySaveBeside(settings);
+    Settings::Open(settings);
     SaveFiles::FinishUnwritten();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <atomic>
 #include <csignal>
@@ -30,12 +31,21 @@ void OpenInBrowser(const std::string& url) {
         Log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
+bool IsIgnored(int signal) {
+    struct sigaction current {};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 } // namespace
 
 void MainLoop::CatchQuitSignals() {
-    // A closed terminal or a logout sends SIGHUP, which must not cost her the quit save either.
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, [](int) { sWasSignalled = true; });
+    const auto askToQuit = [](int) { sWasSignalled = true; };
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, askToQuit);
+    // A closed terminal or a logout sends SIGHUP, which must not cost her the quit save either. But a game started
+    // with it ignored, as under nohup, was meant to outlive the terminal, and so it stays ignored.
+    if (!IsIgnored(SIGHUP))
+        std::signal(SIGHUP, askToQuit);
 }
 
 MainLoop::MainLoop(Window& window, Engine& engine) : mWindow(window), mEngine(engine), mEvents(window, engine) {

@@ -10,11 +10,13 @@ class Window;
 // Runs the engine in a player's window, in real time, until the game or the system asks it to quit.
 class MainLoop {
 public:
-    // From here on the engine knows the window's size, and SIGINT, SIGTERM and SIGHUP only ask to quit.
+    // From here on the engine knows the window's size, and SIGINT, SIGTERM and SIGHUP only ask to quit (SIGHUP only
+    // when the game was not started with it ignored).
     MainLoop(Window& window, Engine& engine);
 
     // Makes SIGINT, SIGTERM and SIGHUP only ask to quit even before there is a main loop, so that one that comes while
-    // the game starts ends it in good order once the loop would begin. Call it before anything slow.
+    // the game starts ends it in good order once the loop would begin. A SIGHUP that was ignored when the game started
+    // stays ignored. Call it before anything slow.
     static void CatchQuitSignals();
 
     void Run();

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -177,6 +178,12 @@ std::error_code Files::TryWrite(const fs::path& file, std::string_view bytes) {
 void Files::RemoveUnfinishedWrite(const fs::path& file) {
     std::error_code ignored;
     fs::remove(TemporaryOf(file), ignored);
+}
+
+bool Files::IsUnfinishedWriteOrSetAside(const fs::path& file) {
+    // As TemporaryOf and PlaceAside name them: "<name>.tmp", "<name>.damaged", "<name>.damaged-2" and so on.
+    static const std::regex kNames(R"(.+\.(tmp|damaged(-[0-9]+)?))");
+    return std::regex_match(file.filename().string(), kNames);
 }
 
 std::optional<fs::path> Files::SetAside(const fs::path& file) {

@@ -33,6 +33,8 @@ public:
     static std::error_code MakeFolders(const std::filesystem::path& folder);
     // Clears away the temporary file of a write that the program did not live to finish.
     static void RemoveUnfinishedWrite(const std::filesystem::path& file);
+    // Answers whether the file is the temporary one of a write, or a damaged file set aside: none of them is a save.
+    static bool IsUnfinishedWriteOrSetAside(const std::filesystem::path& file);
 
     // Renames a damaged file to "<name>.damaged", numbered when that is taken, so that the next save does not destroy
     // what might still be rescued. Answers the new path.

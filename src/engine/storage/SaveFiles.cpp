@@ -4,6 +4,7 @@
 #include "engine/core/errors/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/SettingsDatabase.h"
 
 #include <map>
 #include <utility>
@@ -19,7 +20,8 @@ struct Held {
 };
 
 std::map<fs::path, Held> sHeld;
-// The latest bytes of every file that this run has read or saved, for a data folder that has to be begun anew.
+// The latest bytes of every file that this run has found at its start, read or saved, for a data folder that has to be
+// begun anew.
 std::map<fs::path, std::string> sKnown;
 // Files that are there but could not be read, with what she has saved in their place since. They may be whole again
 // once the card or the permission is mended, so nothing is written over them while the game runs, and nothing goes
@@ -31,7 +33,7 @@ bool sIsWriteDue = false;
 
 // A data folder that was deleted or moved while she played is begun anew in its place. Every setting and every file
 // that this run knows go there in one transaction, so that no file comes back without the coins that paid for it.
-// What this run has not seen is lost with the folder.
+// What this run has not seen, such as a file that could not be read at the start, is lost with the folder.
 bool BeginAnewIfFolderGone() {
     if (!Settings::BeginAnewIfGone())
         return false;
@@ -84,6 +86,14 @@ bool NoteAndKeepAway(const fs::path& file, std::string_view bytes) {
     return kept != sKeptAway.end();
 }
 
+// The settings' own files are made anew by the settings, and a damaged copy set aside or an unfinished write only
+// stands beside a save.
+bool IsSave(const fs::directory_entry& entry, const fs::path& settings) {
+    std::error_code unknown;
+    return entry.is_regular_file(unknown) && !SettingsDatabase::IsPartOf(settings, entry.path()) &&
+           !Files::IsUnfinishedWriteOrSetAside(entry.path());
+}
+
 } // namespace
 
 SaveFiles::Together::Together() {
@@ -107,6 +117,19 @@ void SaveFiles::FinishUnwritten() {
         sHeld.insert_or_assign(file, Held{.bytes = std::move(bytes)});
     }
     WriteHeld();
+}
+
+void SaveFiles::KnowEverySaveBeside(const fs::path& settings) {
+    std::error_code error;
+    fs::recursive_directory_iterator entry(settings.parent_path(), fs::directory_options::skip_permission_denied,
+                                           error);
+    for (; !error && entry != fs::end(entry); entry.increment(error)) {
+        if (!IsSave(*entry, settings))
+            continue;
+        // Bytes that this run already knows are newer than the disk, which may have refused them.
+        if (Files::Reading reading = Files::TryRead(entry->path(), kLargestFile); !reading.error)
+            sKnown.try_emplace(entry->path(), std::move(reading.bytes));
+    }
 }
 
 std::optional<std::string> SaveFiles::Read(const fs::path& file) {

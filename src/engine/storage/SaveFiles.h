@@ -9,7 +9,7 @@
 // bytes go into the settings' database first, and the next start finishes a write that the program did not live to
 // make. What the disk refuses is held in memory until it can be written, so the game goes on from it as it does from
 // its settings. A data folder that is deleted or moved while the game runs is made anew by the next save, with every
-// setting and every file that the run has read or saved.
+// setting and every file that the run has found at its start, read or saved.
 class SaveFiles {
 public:
     // Far above any real save, so that only what is none of ours is refused: a painting, the largest, is a PNG of
@@ -29,6 +29,10 @@ public:
     // Takes over what the settings that were just opened held for files, and writes it. A start calls it before
     // anything is read.
     static void FinishUnwritten();
+    // Learns every save in the folder of the settings' database, so that a folder that is deleted or moved before a
+    // scene has read its file comes back with it, and not with the coins alone. A start calls it before it opens the
+    // settings, which already write to the folder. What cannot be read now is left to Read, which says so.
+    static void KnowEverySaveBeside(const std::filesystem::path& settings);
 
     // The latest bytes, whether written or held. None for a file that is missing, and for one that cannot be read.
     // Such a file is left as it is: until it can be read, what is saved in its place is held in memory only.

@@ -32,7 +32,10 @@ struct State {
     std::optional<SettingsDatabase> database;
     // Of the file that the database was opened from, to tell whether it is still at its path.
     std::optional<std::pair<dev_t, ino_t>> identity;
+    // The run began from her settings, whether it could write them or only read them, so it holds her newest.
     bool hasReadFile = false;
+    // The database went from its path, so whatever is found there next is of an earlier moment.
+    bool isBegunAnew = false;
     bool hasMissedEarlierSave = false;
     bool hasSaveFailed = false;
     bool isHeld = false;
@@ -145,17 +148,33 @@ void ReadWithoutWriting(const std::filesystem::path& file) {
     }
 }
 
-// A game that has begun as for a new player must not put its values over a save that was only out of reach.
+// A folder that came back in place of one that went, as when it was moved back or a backup was restored, holds what
+// the run has since changed or deleted, and bytes for files of that moment that the next start would write. The run's
+// saves go over all of it, so that it ends as a folder made anew would.
+void ReplaceEarlierMoment(const SettingsDatabase::Contents& found) {
+    for (const auto& [key, value] : found.values)
+        if (!sState.values.contains(key))
+            sState.unsavedKeys.insert(key);
+    for (const auto& [path, bytes] : found.files)
+        if (!sState.unwrittenFiles.contains(path))
+            sState.writtenFiles.insert(path);
+}
+
+// A game that has begun as for a new player must not put its values over a save that was only out of reach. One that
+// began from her settings has the newest, and saves them into whatever database it finds, as into a new one.
 bool OpenLate() {
     if (sState.hasMissedEarlierSave)
         return false;
     try {
         Loaded loaded = LoadOrBeginAfresh(sState.file);
         sState.hasMissedEarlierSave = !sState.hasReadFile && !loaded.contents.values.empty();
-        if (sState.hasMissedEarlierSave)
+        if (sState.hasMissedEarlierSave) {
             Log::Error("{} holds an earlier save, which is kept for the next start", sState.file.string());
-        else
-            UseDatabase(std::move(loaded.database));
+            return false;
+        }
+        if (std::exchange(sState.isBegunAnew, false))
+            ReplaceEarlierMoment(loaded.contents);
+        UseDatabase(std::move(loaded.database));
     } catch (const SettingsDatabase::Error&) {
         // The start has reported it already.
     }
@@ -204,6 +223,7 @@ void Settings::Open(const std::filesystem::path& file) {
         Loaded loaded = LoadOrBeginAfresh(file);
         TakeContents(std::move(loaded.contents));
         UseDatabase(std::move(loaded.database));
+        sState.hasReadFile = true;
     } catch (const SettingsDatabase::Error& error) {
         Log::Error("Cannot open {}, so settings are not saved for now: {}", file.string(), error.what());
         ReadWithoutWriting(file);
@@ -292,6 +312,7 @@ bool Settings::BeginAnewIfGone() {
     Log::Warning("{} is gone, as when its folder is deleted or moved, so every setting is saved there anew",
                  sState.file.string());
     sState.database.reset();
+    sState.isBegunAnew = true;
     for (const auto& [key, value] : sState.values)
         sState.unsavedKeys.insert(key);
     sState.writtenFiles.clear();

@@ -48,7 +48,9 @@ public:
 
     // When the database is no longer where it was opened, as when its folder was deleted or moved while the game ran,
     // lets go of it, so that the next save begins a fresh one there and writes every setting into it. Until then the
-    // saves would go on into a file that the next start never sees. Answers whether it was gone.
+    // saves would go on into a file that the next start never sees. A database that is back in its place by then, as
+    // when the folder was moved back or a backup restored, is of an earlier moment: the save makes it hold what a
+    // fresh one would. Answers whether it was gone.
     static bool BeginAnewIfGone();
 
     // While held, saves wait until the hold is let go, and then happen as one.

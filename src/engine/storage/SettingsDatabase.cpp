@@ -250,6 +250,12 @@ SettingsDatabase::Contents SettingsDatabase::Peek(const std::filesystem::path& f
     return ReadContents(connection);
 }
 
+bool SettingsDatabase::IsPartOf(const std::filesystem::path& database, const std::filesystem::path& file) {
+    // SQLite names the log and the index by adding to the database's name, and a copy set aside adds to it too.
+    return file.parent_path() == database.parent_path() &&
+           file.filename().string().starts_with(database.filename().string());
+}
+
 SettingsDatabase::Contents SettingsDatabase::ReadAll() {
     return ReadContents(mConnection.get());
 }

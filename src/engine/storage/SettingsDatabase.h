@@ -44,6 +44,9 @@ public:
     // Reads the file without writing a byte, so also from a disk that is full or read-only.
     static Contents Peek(const std::filesystem::path& file);
 
+    // Answers whether the file is the database at that path, its log or its index, or a copy of one set aside.
+    static bool IsPartOf(const std::filesystem::path& database, const std::filesystem::path& file);
+
     Contents ReadAll();
 
     struct Changes {

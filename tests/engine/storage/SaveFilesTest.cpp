@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -311,4 +312,86 @@ TEST_F(SavedTogetherTest, ADataFolderThatGoesAwayIsSavedAnewAndWholeAtTheNextSav
         EXPECT_EQ(Files::Read(garden), "a garden") << way;
         EXPECT_THAT(TakeWarnings(), testing::SizeIs(1)) << way;
     }
+}
+
+// Her folder moved back, or a backup restored, while she plays: the run holds her newest saves, and they go there as
+// they would into a folder made anew. What the earlier folder holds beyond them is of a moment that has passed.
+TEST_F(SavedTogetherTest, AFolderThatComesBackInItsPlaceTakesTheSavesOfTheRun) {
+    const fs::path garden = App::DataFolder() / "Flower.txt";
+    const fs::path backup = fs::path(TempFolder()) / "backup";
+    const fs::path away = fs::path(TempFolder()) / "away";
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        // A scene that looks at its file notices the folder gone, before it is back.
+        {"moved away and back",
+         [&] {
+             fs::rename(App::DataFolder(), away);
+             SaveFiles::Read(garden);
+             fs::rename(away, App::DataFolder());
+         }},
+        {"deleted and a copy restored",
+         [&] {
+             fs::remove_all(App::DataFolder());
+             fs::rename(backup, App::DataFolder());
+         }},
+    };
+    for (const auto& [way, takeAwayAndBack] : ways) {
+        // A start of its own for each.
+        SaveFiles::Close();
+        Settings::Open(mDatabase);
+        Settings::SetInt("Coin", 100);
+        Settings::SetInt("Dress", 3);
+        Settings::SetInt("Yesterday", 1);
+        SaveFiles::Write(garden, "a garden");
+        SaveFiles::Write(mFile, "no egg");
+        fs::copy(App::DataFolder(), backup, fs::copy_options::recursive);
+        // Caught in the moment between the settings and the file that they paid for.
+        SettingsDatabase(backup / mDatabase.filename())
+            .Write({.keys = {}, .values = {}, .unwritten = {{"Old.txt", "{}"}}, .written = {}});
+        Settings::Delete("Yesterday");
+        Settings::Save();
+        takeAwayAndBack();
+        Node::Create("Nest")->Add<EggBuyer>()->buy = [this] {
+            Settings::SetInt("Coin", 40);
+            Settings::Save();
+            SaveFiles::Write(mFile, "an egg");
+        };
+        RunFrames(1);
+
+        EXPECT_EQ(AfterAKill(), kEgg) << way;
+        const SettingsDatabase::Contents found = SettingsDatabase::Peek(mDatabase);
+        EXPECT_EQ(found.values, (SettingValues{{"Coin", 40}, {"Dress", 3}})) << way;
+        EXPECT_THAT(found.files, testing::IsEmpty()) << way;
+        EXPECT_EQ(Files::Read(garden), "a garden") << way;
+        EXPECT_THAT(TakeWarnings(), testing::SizeIs(1)) << way;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << way;
+        fs::remove_all(backup);
+    }
+}
+
+// A folder made anew gets back every save that the start found, and none of what only stands beside the saves.
+TEST_F(SavedTogetherTest, AFolderMadeAnewGetsEverySaveThatTheStartFound) {
+    const std::vector<std::string> saves{"EggNest.txt", "Diy/skirt.png"};
+    const std::vector<std::string> noSaves{"Flower.txt.damaged", "Flower.txt.damaged-2", "Flower.txt.tmp", "huge.txt",
+                                           "settings.db.damaged"};
+    Settings::SetInt("Coin", 40);
+    Settings::Close();
+    for (const std::string& name : saves)
+        Files::Write(App::DataFolder() / name, "{}");
+    for (const std::string& name : noSaves)
+        Files::Write(App::DataFolder() / name, "{}");
+    Files::Write(App::DataFolder() / "huge.txt", std::string(SaveFiles::kLargestFile + 1, ' '));
+
+    SaveFiles::KnowEverySaveBeside(mDatabase);
+    Settings::Open(mDatabase);
+    SaveFiles::FinishUnwritten();
+    fs::remove_all(App::DataFolder());
+    Settings::SetInt("Coin", 39);
+    SaveFiles::Retry();
+
+    std::set<std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(App::DataFolder()))
+        if (entry.is_regular_file() && !SettingsDatabase::IsPartOf(mDatabase, entry.path()))
+            found.insert(entry.path().lexically_relative(App::DataFolder()));
+    EXPECT_EQ(found, std::set<std::string>(saves.begin(), saves.end()));
+    EXPECT_EQ(SettingsDatabase::Peek(mDatabase).values.at("Coin"), SettingValue(39));
 }

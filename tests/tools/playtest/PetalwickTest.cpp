@@ -1,6 +1,8 @@
 #include "ProgramTest.h"
 #include "engine/storage/FolderLock.h"
 
+#include <csignal>
+
 using testing::HasSubstr;
 
 using Petalwick = ProgramTest;
@@ -35,7 +37,9 @@ TEST_F(Petalwick, SaysInOneSentenceWhyItCannotOpenAWindow) {
 
 TEST_F(Petalwick, ASignalEndsTheGameInGoodOrder) {
     // The settings' write-ahead log appears once the game runs, and goes only when they are closed properly.
-    // SIGHUP comes when her terminal closes or she logs out.
+    // SIGHUP comes when her terminal closes or she logs out. The game is started as from a terminal, whatever the
+    // tests themselves were started with: one started with hang-ups ignored keeps them ignored.
+    const auto startedWith = std::signal(SIGHUP, SIG_DFL);
     for (const char* signal : {"INT", "TERM", "HUP"}) {
         const Outcome outcome = Run(fmt::format(R"({{
             SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy petalwick --size 90x160 --data-dir {0} &
@@ -45,6 +49,19 @@ TEST_F(Petalwick, ASignalEndsTheGameInGoodOrder) {
         EXPECT_EQ(outcome.status, 0) << outcome.log;
         EXPECT_FALSE(std::filesystem::exists(InFolder(signal) / "settings.db-wal"));
     }
+    std::signal(SIGHUP, startedWith);
+}
+
+// Started with SIGHUP ignored, as nohup does, she means it to outlive her terminal.
+TEST_F(Petalwick, AGameStartedWithHangUpsIgnoredOutlivesOne) {
+    const Outcome outcome = Run(R"({
+        trap '' HUP
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy petalwick --size 90x160 --data-dir data &
+        while [ ! -e data/settings.db-wal ] && kill -0 $!; do sleep 0.05; done
+        kill -HUP $!; sleep 1
+        kill -0 $! || exit 3
+        kill -TERM $!; wait $!; })");
+    EXPECT_EQ(outcome.status, 0) << outcome.log;
 }
 
 TEST_F(Petalwick, ASecondCopyOnTheSameSavesSaysSoAndLeaves) {

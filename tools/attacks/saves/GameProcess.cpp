@@ -29,6 +29,9 @@ GameProcess::GameProcess(const std::function<void()>& play) {
         return;
 
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // As from her terminal. A game that finds SIGHUP ignored leaves it so, and a round started under nohup would
+    // then never see the game end by one.
+    std::signal(SIGHUP, SIG_DFL);
     dup2(creat((mLogFolder.Path() / kLogName).c_str(), S_IRUSR | S_IWUSR), STDERR_FILENO);
     ShowLife();
     // No destructors: the temporary folders are the parent's.

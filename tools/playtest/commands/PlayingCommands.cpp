@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/timing/LocalClock.h"
 #include "engine/input/HitTest.h"
+#include "engine/platform/App.h"
 #include "framework/sound/SampleSound2D.h"
 #include "playtest/nodes/NodePath.h"
 #include "playtest/touch/Aim.h"
@@ -59,6 +60,13 @@ void Skip(Player&, Words arguments) {
     LocalClock::Skip(std::llround(ReadSignedSeconds(arguments[0])));
 }
 
+// As when someone deletes it while she plays. The game only notices at its next save or read.
+void DeleteData(Player&, Words) {
+    std::error_code error;
+    if (std::filesystem::remove_all(App::DataFolder(), error) == static_cast<std::uintmax_t>(-1))
+        throw Failure("Cannot delete {}: {}", App::DataFolder().string(), error.message());
+}
+
 } // namespace
 
 std::vector<Command> PlayingCommands() {
@@ -77,5 +85,6 @@ std::vector<Command> PlayingCommands() {
         {"sound KEY", [](Player&, Words arguments) { GameFramework::SampleSound2D::PlayEffect(arguments[0]); }},
         {"quit", [](Player& player, Words) { player.End(Ending::Quit); }},
         {"kill", [](Player& player, Words) { player.End(Ending::Kill); }},
+        {"delete-data", DeleteData},
     };
 }

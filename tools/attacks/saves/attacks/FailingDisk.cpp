@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -210,32 +211,39 @@ Saves WithoutPaintings(Saves saves) {
     return saves;
 }
 
-// Where she could play to the end, the settings there are those of the undisturbed visit, and so is each file.
+// Where she could play to the end, the folder holds what the undisturbed visit left: every setting and every file.
 void ExpectAsUndisturbed(const Case& trial, const Saves& found) {
-    Saves expected;
-    for (const auto& [name, value] : trial.history->saves.back().values)
-        if (name.starts_with(Saves::kSettings) || found.values.contains(name))
-            expected.values.emplace(name, value);
-    found.Expect(expected);
+    found.Expect(trial.history->saves.back());
 }
 
-// Else they hold at least every setting that the folder held when it went.
-void ExpectEverySetting(const Case& trial, const Saves& found) {
-    for (const auto& [name, value] : trial.history->saves.at(trial.firstStep).values)
-        if (name.starts_with(Saves::kSettings) && !found.values.contains(name))
+// Else she stopped where what she found no longer fitted her script. The folder still holds every save that it held
+// when it went, the files as well as the settings, each as it was then or as the undisturbed visit made it later: a
+// file without the settings that it goes with, or settings without their file, would cost her what she paid for.
+void ExpectEverySave(const Case& trial, const Saves& found) {
+    const std::vector<Saves>& saves = trial.history->saves;
+    for (const auto& [name, value] : saves.at(trial.firstStep).values) {
+        const auto kept = found.values.find(name);
+        if (kept == found.values.end())
             throw Failure("the new folder lacks {}", name);
+        const auto holdsIt = [&](const Saves& moment) {
+            const auto then = moment.values.find(name);
+            return then != moment.values.end() && then->second == kept->second;
+        };
+        if (std::none_of(saves.begin() + trial.firstStep, saves.end(), holdsIt))
+            throw Failure("the new folder's {} is none that the visit had from then on", name);
+    }
 }
 
-// What is saved once the folder has gone makes a new one in its place, with all her settings, so that a file there
-// never comes without the coins that paid for it. A file that the game had not read is lost with the folder.
+// What is saved once the folder has gone makes a new one in its place, with all her settings and files, so that a file
+// there never comes without the coins that paid for it, nor coins without the file. The quit saves at the latest.
 void CheckFolderAnew(const Case& trial, const fs::path& folder, const std::string& log) {
     if (!fs::exists(folder))
-        return;
+        throw Failure("no folder was made anew");
     const Saves found = Saves::In(folder);
     if (log.find(kStops) == std::string::npos)
         ExpectAsUndisturbed(trial, found);
     else
-        ExpectEverySetting(trial, found);
+        ExpectEverySave(trial, found);
 }
 
 void Check(const Case& trial, const fs::path& folder, const std::string& log) {
