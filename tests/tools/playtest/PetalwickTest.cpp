@@ -83,9 +83,11 @@ TEST_F(Petalwick, AFolderThatCannotHoldSavesIsNamedOnceAtTheTerminal) {
         {"XDG_DATA_HOME=" + file, "", file + "/petalwick"},
     };
     for (const auto& [environment, option, folder] : cases) {
+        // The last case's words must be gone before this one starts, or it would be ended before it could say its own.
         const Outcome outcome = Run(fmt::format(R"({{
+            rm -f game
             {} SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy petalwick --size 90x160 {} 2>game &
-            for i in $(seq 200); do grep -q 'will be kept' game && break; sleep 0.05; done
+            for i in $(seq 200); do grep -qs 'will be kept' game && break; sleep 0.05; done
             kill -TERM $!; wait $!; status=$?; cat game >&2; exit $status; }})",
                                                 environment, option));
         EXPECT_EQ(outcome.status, 0) << outcome.log;
