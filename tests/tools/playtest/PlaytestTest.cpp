@@ -161,6 +161,12 @@ TEST_F(Playtest, AButtonsLabelShrinksNoSmallerThan28UnitsThoughABadgeMay) {
         testing::ElementsAre(R"(Labels/Squeezed/Label is a button's label shrunk to 21 units: "Plant every seed")"));
 }
 
+TEST_F(Playtest, AWrappedTextLeavesNoCharacterAloneOnItsLastLine) {
+    EXPECT_THAT(
+        AuditOf("Wrapped"),
+        testing::ElementsAre(R"(Wrapped/Alone leaves one character alone on its last line: "来转幸运转盘吧！")"));
+}
+
 TEST_F(Playtest, AWideWindowsBarsMustCarryOnABackdropThatTheyCanDraw) {
     const std::pair<const char*, bool> cases[] = {
         {"", true}, {"show Playtest/TouchableBackdrop", true}, {"show Playtest/Backdrop", false}};
