@@ -111,7 +111,7 @@ void AdventureUIPanel::OnClickDice(PointerEvent&) {
 bool AdventureUIPanel::PayForRoll() {
     if (sPowerNumer() <= 0) {
         UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog",
-                                               {"@3003", "@4064", NotEnoughTipDialog::kPower, PowerAdd()});
+                                               {"@3001", "@4064", NotEnoughTipDialog::kPower, PowerAdd()});
         return false;
     }
     // One save for both, so that no kill can fall between them.

@@ -19,7 +19,7 @@ constexpr float kFlightSeconds = 1.5f;
 
 void NotEnoughTipDialog::OfferCoins(std::string_view messageKey) {
     const int amount = GlobalDefinition::IntValue(GlobalDefinition::GetConstantValue("NotEnoughCoin"));
-    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3002", messageKey, kCoins, amount});
+    UIPanelManager::Instance().ShowUIPanel("NotEnoughTipDialog", {"@3001", messageKey, kCoins, amount});
 }
 
 void NotEnoughTipDialog::PreShow(const Args& args) {
