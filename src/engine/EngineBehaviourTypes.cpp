@@ -33,6 +33,7 @@ void RegisterEngineBehaviours() {
     BehaviourTypes::Register<SkeletonGraphic>("SkeletonGraphic");
     BehaviourTypes::Register<Spline>("Spline");
     BehaviourTypes::Register<BarBackdrop>("BarBackdrop");
+    BehaviourTypes::Register<NotInBars>("NotInBars");
     BehaviourTypes::Register<Camera>("Camera");
     BehaviourTypes::Register<Canvas>("Canvas");
     BehaviourTypes::Register<CanvasGroup>("CanvasGroup");

@@ -15,7 +15,7 @@ enum class Phase { FixedTick, Tick, Animate, LateTick };
 constexpr int kPhaseCount = 4;
 
 // What a behaviour is to the renderer, which asks thousands of them in every frame and has no time for casts.
-enum class DrawRole { None, Graphic, Canvas, Group, Mask, RectMask, Backdrop };
+enum class DrawRole { None, Graphic, Canvas, Group, Mask, RectMask, Backdrop, NotInBars };
 
 // One piece of what a node is or does. The node owns it; make one with Node::Add or name it in a blueprint.
 class Behaviour : public Object {

@@ -12,6 +12,8 @@ using namespace GameFramework;
 namespace {
 
 constexpr float kRoomAroundText = 100;
+// The share of the text that may still lie below the window when the arrow goes, as in the consent.
+constexpr float kNearlyAtEnd = 0.1f;
 
 } // namespace
 
@@ -23,6 +25,7 @@ void MessageBox::Create(std::string_view description) {
 void MessageBox::OnCreated() {
     GlobalDefinition::FillTextNodes(GetNode());
     ccconfirm_CustomButton->onClick += {this, &MessageBox::OnClickConfirm};
+    ccScrollView_ScrollRect->onValueChanged += {this, &MessageBox::OnScrolled};
 }
 
 void MessageBox::SetContent(std::string_view description) {
@@ -30,4 +33,10 @@ void MessageBox::SetContent(std::string_view description) {
     ccContent->SetSize({ccContent->Size().x, ccText_Text->PreferredHeight() + kRoomAroundText});
     Layout::Settle();
     FitToWholeLines(*ccViewport, *ccText_Text);
+    OnScrolled(Vec2(0, 1));
+}
+
+// A text that fits its window has nothing below it.
+void MessageBox::OnScrolled(Vec2 position) {
+    ccMore->SetActive(ccContent->Size().y > ccViewport->Size().y && position.y > kNearlyAtEnd);
 }

@@ -249,6 +249,17 @@ TEST_F(WideWindowTest, BarsShowWhatABackdropHasBeyondTheGameAndMirrorItPastItsEn
                 testing::ElementsAre(IsDimmed(red), IsDimmed(red), IsDimmed(white), IsDimmed(white), IsDimmed(white)));
 }
 
+// A figure 50 pixels wide stands 25 pixels inside the game's west edge, where the bar would mirror her 25 to 75 pixels
+// outside it.
+TEST_F(WideWindowTest, BarsLeaveOutAFigureThatStandsOnTheBackdrop) {
+    BuildOnCanvas(R"(<node name="Backdrop" stretch="both"><BarBackdrop/>
+        <node name="Ground" stretch="both"><Image color="#FFFFFF" raycast="false"/></node>
+        <node name="Heroine" pos="-320,0" size="160,1280"><NotInBars/><Image color="#FF0000" raycast="false"/></node></node>)");
+    DrawFrame();
+    EXPECT_THAT((std::array{PixelAt(-100, 0), PixelAt(-200, 0)}),
+                testing::ElementsAre(LooksLike({255, 0, 0, 255}), IsDimmed(Pixel{255, 255, 255, 255})));
+}
+
 // A dialog's shade, half clear black over the whole game, dims the backdrop in the bars as much as in the game.
 TEST_F(WideWindowTest, AShadeOverTheWholeGameDimsTheBarsAlike) {
     BuildOnCanvas(R"(<node name="Backdrop" stretch="both"><BarBackdrop/>

@@ -161,6 +161,22 @@ TEST_F(Playtest, AButtonsLabelShrinksNoSmallerThan28UnitsThoughABadgeMay) {
         testing::ElementsAre(R"(Labels/Squeezed/Label is a button's label shrunk to 21 units: "Plant every seed")"));
 }
 
+TEST_F(Playtest, AWrappedTextLeavesNoCharacterAloneOnItsLastLine) {
+    EXPECT_THAT(
+        AuditOf("Wrapped"),
+        testing::ElementsAre(R"(Wrapped/Alone leaves one character alone on its last line: "来转幸运转盘吧！")"));
+}
+
+TEST_F(Playtest, AWideWindowsBarsMustCarryOnABackdropThatTheyCanDraw) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true}, {"show Playtest/TouchableBackdrop", true}, {"show Playtest/Backdrop", false}};
+    for (const auto& [show, isFlat] : cases) {
+        const Outcome outcome = Play("PathScene", fmt::format("{}\naudit", show), "--size 1280x720");
+        EXPECT_EQ(outcome.log.find("The window's bars are flat") != std::string::npos, isFlat) << show << outcome.log;
+    }
+    EXPECT_THAT(Play("PathScene", "audit", "--size 720x1280").log, testing::Not(HasSubstr("bars")));
+}
+
 TEST_F(Playtest, ADragMovesAList) {
     const std::string before = Pass("TouchScene", "print tree First");
     EXPECT_NE(Pass("TouchScene", "drag List 0.5,0.1\nprint tree First"), before);

@@ -4,6 +4,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/canvas/DrawList.h"
 #include "engine/text/Text.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/ScrollRect.h"
 #include "playtest/audit/Room.h"
 #include "playtest/nodes/NodeText.h"
@@ -12,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <ranges>
 #include <regex>
@@ -105,6 +108,34 @@ private:
     std::size_t mIndex;
 };
 
+bool IsSpaceOrPunctuation(char32_t c) {
+    const auto within = [c](char32_t first, char32_t last) { return first <= c && c <= last; };
+    return (c < 0x80 && !std::isalnum(static_cast<int>(c))) || within(0x2000, 0x206F) || within(0x3000, 0x303F) ||
+           within(0xFF01, 0xFF0F) || within(0xFF1A, 0xFF20) || c == 0x0E2F || c == 0x0E46;
+}
+
+// A text that wraps and leaves one character alone on its last line, as Chinese does with the second half of a word.
+// A line that the text itself begins is no such thing.
+bool EndsWithOneCharacter(const Text& text) {
+    const std::vector<GlyphBox>& boxes = text.Layout().glyphBoxes;
+    if (boxes.empty() || boxes.back().line == 0)
+        return false;
+    const auto first = std::ranges::find(boxes, boxes.back().line, &GlyphBox::line);
+    const std::string_view source = text.GetText();
+    const std::size_t begin = first->sourceBegin;
+    const std::size_t previousEnd = std::prev(first)->sourceEnd;
+    if (begin < previousEnd || source.substr(previousEnd, begin - previousEnd).find('\n') != std::string_view::npos)
+        return false;
+    std::size_t end = begin;
+    for (auto box = first; box != boxes.end(); ++box)
+        end = std::max(end, box->sourceEnd);
+    std::string letters;
+    for (const char32_t c : Utf8::Decode(source.substr(begin, end - begin)))
+        if (!IsSpaceOrPunctuation(c))
+            letters += Utf8::Encode(c);
+    return Utf8::CountCharacters(letters) == 1;
+}
+
 bool IsButtonLabel(const Text& text) {
     return NearestAnswering<PressHandler>(Ref<Node>(text.GetNode())) &&
            std::round(FontUnitsOnScreen(text, text.FontSize())) >= kSmallestLabelUnits;
@@ -128,6 +159,8 @@ Faults AuditText(const Text& text) {
         return faults;
     if (text.Overflows())
         add("leaves its box");
+    if (EndsWithOneCharacter(text))
+        add("leaves one character alone on its last line");
     if (!IsPutAway(node) && !Encloses(RoomFor(node), ScreenRectOf(node, text.Layout().ink)))
         add("leaves the screen");
     if (const float size = std::round(FontUnitsOnScreen(text, text.Layout().fontSize)); size < kSmallestFontUnits)

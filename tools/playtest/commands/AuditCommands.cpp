@@ -25,6 +25,7 @@ void AuditScreen(Player&, Words) {
     Layout::Settle();
     Report(AuditTexts());
     Report(AuditButtons());
+    Report(AuditBars());
 }
 
 // "@6110", or "@6110-@6155" for all that there are from one to the other.

@@ -10,3 +10,10 @@ class BarBackdrop : public Behaviour {
 public:
     DrawRole Role() const final { return DrawRole::Backdrop; }
 };
+
+// Keeps its node and all below it out of the bars, though they stand on a backdrop: a figure such as the heroine, whom
+// the mirrored part of a bar would show again as a twin beside the game.
+class NotInBars : public Behaviour {
+public:
+    DrawRole Role() const final { return DrawRole::NotInBars; }
+};

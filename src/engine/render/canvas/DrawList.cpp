@@ -25,6 +25,7 @@ struct Settings {
     Mask* mask = nullptr;
     bool hasRectMask = false;
     bool isBackdrop = false;
+    bool isNotInBars = false;
 
     explicit Settings(const Node& node) {
         for (const auto& behaviour : node.Behaviours()) {
@@ -39,6 +40,8 @@ struct Settings {
                 hasRectMask = true;
             else if (role == DrawRole::Backdrop && behaviour->IsRunning())
                 isBackdrop = true;
+            else if (role == DrawRole::NotInBars && behaviour->IsRunning())
+                isNotInBars = true;
         }
     }
 };
@@ -104,7 +107,11 @@ void DrawList::VisitWithSettings(Node& node, DrawItem state) {
         state.alpha *= settings.group->Alpha();
         state.blocksRaycasts &= settings.group->BlocksRaycasts();
     }
-    if (settings.isBackdrop) {
+    if (settings.isNotInBars) {
+        state.isOutOfBars = true;
+        state.backdrop = DrawMask::kNone;
+    }
+    if (settings.isBackdrop && !state.isOutOfBars) {
         mBackdrops.push_back(node);
         state.backdrop = static_cast<int>(mBackdrops.size()) - 1;
     }

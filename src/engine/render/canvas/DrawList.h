@@ -27,6 +27,8 @@ struct DrawItem {
     int mask = DrawMask::kNone;
     // The nearest node with a bar backdrop, as an index into the list's backdrops.
     int backdrop = DrawMask::kNone;
+    // Below a node that keeps out of the bars, where no backdrop below it counts either.
+    bool isOutOfBars = false;
 
     int cameraDepth = 0;
     int sortingOrder = 0;
