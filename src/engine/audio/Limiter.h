@@ -19,6 +19,8 @@ public:
 
 private:
     int mChannels;
-    float mRecovery;
-    float mGain = 1;
+    float mDecay;
+    // How far the mix is turned down, and not its gain: just below 1 a float is too coarse to take the small steps of
+    // the turning back up, and the gain would stay a hair below 1 for good.
+    float mReduction = 0;
 };

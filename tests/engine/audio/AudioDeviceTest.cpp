@@ -7,9 +7,44 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <random>
 #include <thread>
 
 namespace {
+
+constexpr std::size_t kShortestPause = kSamplesPerSecond / 10;
+
+// Whether what was heard is the clip played round after round from its first start, sample for sample, but for one
+// pause of silence, after which at least a round is heard. The pause may begin before the first sample that differs,
+// and end after the last, wherever the clip itself is silent: such silence sounds the same in the pause and in the
+// clip. So the pause is taken to begin where the rounds stop matching and to end at the next sound, and the rounds must
+// go on from the very sample where they stopped. Silence before the first round is the device playing before the clip.
+testing::AssertionResult GoesOnAcrossOnePause(std::span<const std::int16_t> heard, std::span<const std::int16_t> clip) {
+    const auto start = std::ranges::search(heard, clip.first(kSamplesPerSecond / 100)).begin();
+    if (start == heard.end())
+        return testing::AssertionFailure() << "the clip is never heard";
+    std::size_t played = 0;
+    std::optional<std::size_t> playedBeforePause;
+    for (auto sample = start; sample != heard.end();) {
+        const std::int16_t expected = clip[played % clip.size()];
+        if (*sample == expected) {
+            ++sample;
+            ++played;
+            continue;
+        }
+        const auto sound = std::find_if(sample, heard.end(), [](std::int16_t other) { return other != 0; });
+        if (playedBeforePause || sound - sample < static_cast<std::ptrdiff_t>(kShortestPause))
+            return testing::AssertionFailure() << "heard " << *sample << " instead of " << expected << " at " << played;
+        playedBeforePause = played;
+        sample = sound;
+    }
+    if (!playedBeforePause)
+        return testing::AssertionFailure() << "no pause";
+    if (played - *playedBeforePause < clip.size())
+        return testing::AssertionFailure() << "only " << played - *playedBeforePause << " samples after the pause";
+    return testing::AssertionSuccess();
+}
 
 // The device is SDL's disk driver, which writes the mixed output to a file.
 class AudioDeviceTest : public EngineTest {
@@ -166,18 +201,7 @@ TEST_F(AudioDeviceTest, APausedGameIsSilentAndGoesOnFromWhereItWas) {
     mEngine->SetPaused(true);
     EXPECT_EQ(PeakFromNowOn(), 0);
     mEngine->SetPaused(false);
-    Samples heard = Listen(2 * mClip->Length());
-
-    // Without the pause, the rounds follow one another sample for sample.
-    const auto pause = std::ranges::search_n(heard, kSamplesPerSecond / 10, 0);
-    ASSERT_FALSE(pause.empty());
-    const auto pauseEnd = std::find_if(pause.begin(), heard.end(), [](std::int16_t sample) { return sample != 0; });
-    heard.erase(pause.begin(), pauseEnd);
-    const auto start = std::ranges::search(heard, std::span(mClipSamples).first(kSamplesPerSecond / 100)).begin();
-    ASSERT_NE(start, heard.end());
-    const std::size_t from = start - heard.begin();
-    for (std::size_t i = from; i < heard.size(); ++i)
-        ASSERT_EQ(heard[i], mClipSamples[(i - from) % mClipSamples.size()]) << "at " << i - from;
+    EXPECT_TRUE(GoesOnAcrossOnePause(Listen(2 * mClip->Length()), mClipSamples));
 }
 
 TEST_F(AudioDeviceTest, ADeviceThatCannotOpenAfterTheFirstFrameWarnsOnce) {
@@ -187,6 +211,60 @@ TEST_F(AudioDeviceTest, ADeviceThatCannotOpenAfterTheFirstFrameWarnsOnce) {
     Audio::OpenIfDue();
     EXPECT_FALSE(Audio::IsOpen());
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(1));
+}
+
+// A stand-in for a clip, made up so that the rows can put its silent samples where they want them.
+constexpr std::size_t kMadeUpLength = 3000;
+constexpr std::size_t kSilentAt = 1000;
+constexpr std::size_t kSilentBefore = 2000;
+
+Samples MadeUpClip() {
+    std::minstd_rand random;
+    Samples clip(kMadeUpLength);
+    for (std::int16_t& sample : clip)
+        sample = static_cast<std::int16_t>(1 + random() % 1000);
+    clip[kSilentAt] = clip[kSilentBefore - 1] = 0;
+    return clip;
+}
+
+struct PausedRounds {
+    const char* what;
+    bool isSound;
+    std::size_t silenceFirst = 0;
+    std::size_t pausedAt = kMadeUpLength / 2;
+    std::size_t pause = kSamplesPerSecond / 5;
+    // How far the rounds jump over the pause.
+    std::ptrdiff_t slip = 0;
+    std::size_t heardAfter = 2 * kMadeUpLength;
+};
+
+Samples Heard(const Samples& clip, const PausedRounds& row) {
+    Samples heard(row.silenceFirst, 0);
+    const auto play = [&](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i)
+            heard.push_back(clip[i % clip.size()]);
+    };
+    play(0, row.pausedAt);
+    heard.insert(heard.end(), row.pause, 0);
+    play(row.pausedAt + row.slip, row.heardAfter);
+    return heard;
+}
+
+TEST(AudioPauseCheckTest, TellsThePauseFromTheClipsOwnSilenceAndCatchesASlip) {
+    const Samples clip = MadeUpClip();
+    const PausedRounds rows[] = {
+        {.what = "the device played silence before the first round",
+         .isSound = true,
+         .silenceFirst = kSamplesPerSecond / 5},
+        {.what = "the clip is silent where it comes back", .isSound = true, .pausedAt = kSilentAt},
+        {.what = "the clip is silent where the pause begins", .isSound = true, .pausedAt = kSilentBefore},
+        {.what = "a frame is skipped", .isSound = false, .slip = Audio::kChannels},
+        {.what = "a frame is heard twice", .isSound = false, .slip = -Audio::kChannels},
+        {.what = "there is no pause", .isSound = false, .pause = 0},
+        {.what = "the sound does not come back", .isSound = false, .heardAfter = 0},
+    };
+    for (const PausedRounds& row : rows)
+        EXPECT_EQ(static_cast<bool>(GoesOnAcrossOnePause(Heard(clip, row), clip)), row.isSound) << row.what;
 }
 
 } // namespace
