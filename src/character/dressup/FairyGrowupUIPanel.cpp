@@ -16,12 +16,21 @@ constexpr int kFairyCount = 4;
 constexpr auto kRevealSound = "2018";
 constexpr auto kRevealedText = "@5604";
 
+// She grows up in the skin that the child chose for her. The pictures are drawn in the skin that changes nothing, and
+// the content build draws each once more in every other skin.
+std::string PictureOf(int fairy) {
+    const int skin = GlobalDefinition::characterSkinColorIndex;
+    const std::string asDrawn = fmt::format("grow_{}", fairy);
+    if (GlobalDefinition::skinChangeHSVArray.at(skin) == glm::vec4(0))
+        return asDrawn;
+    return fmt::format("{}_skin{}", asDrawn, skin);
+}
+
 } // namespace
 
 void FairyGrowupUIPanel::PreShow(const Args&) {
     GlobalDefinition::FillTextNodes(GetNode());
-    const std::string picture = fmt::format("grow_{}", sFairyRoleIndex % kFairyCount);
-    ccIconGray_Image->SetSprite(UiAtlas::GetSprite(UiAtlas::AtlasType::Game, picture));
+    ccIconGray_Image->SetSprite(UiAtlas::GetSprite(UiAtlas::AtlasType::Game, PictureOf(sFairyRoleIndex % kFairyCount)));
     ccGrowUp_CustomButton->onClick = {this, &FairyGrowupUIPanel::OnClickGrowUp};
     ccClose_CustomButton->onClick = {this, &FairyGrowupUIPanel::OnClose};
     ActionHelper::PlayIntenseBreathAction(ccGrowUp_CustomButton->GetNode());

@@ -224,3 +224,20 @@ TEST_F(BuildPicturesTest, ABrokenPictureIsReportedWithItsLineAndTheOthersAreBuil
 }
 
 } // namespace
+
+// Her skin pieces are shifted each by itself, as the doll's skin material shifts them, and what lies in front of them
+// or behind them keeps its colour. A skin that changes nothing gets no picture of its own.
+TEST_F(BuildPicturesTest, DrawsAPictureOnceMoreInEachOfHerOtherSkins) {
+    PutSheet("f/Tables/ConstantTemplate.tsv", "key|Value\nSkinChangeHSV_0|120,0,0\nSkinChangeHSV_1|0,0,0\n");
+    PutSvg("f/UI/Game/arm.svg", kViewBox, kSquare);
+    PutSvg(
+        "f/UI/Game/grown.svg", R"(viewBox="0 0 20 20" data-density="1" data-skin="arm")",
+        R"(<rect width="20" height="10" fill="#00F"/><picture name="arm"/><rect y="15" width="20" height="5" fill="#00F"/>)");
+    RunBuild();
+
+    const BuiltSprite shifted = Find("UI/Game/grown_skin0");
+    EXPECT_EQ(shifted.At(10, 12), kGreen);
+    EXPECT_EQ(shifted.At(10, 18), kBlue);
+    EXPECT_EQ(Find("UI/Game/grown").At(10, 12), kRed);
+    EXPECT_TRUE(Find("UI/Game/grown_skin1").cells.empty());
+}

@@ -18,6 +18,8 @@ public:
 
     // Hands over the sources with this extension. What no step takes is reported as a file of unknown kind.
     std::vector<Source> Take(std::string_view extension);
+    // The sources that no step has taken yet, for a step that reads what another one builds.
+    const std::vector<Source>& Waiting() const { return mSources; }
 
     // Does the work for every item, on all cores. A SourceError ends the work for its own item only.
     template <class Items, class Work>

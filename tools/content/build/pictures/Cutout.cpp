@@ -31,9 +31,16 @@ std::string Cut(const Pixels& pixels, bool keepsFrame, const Place& place) {
     return std::string(reinterpret_cast<const char*>(&shape), sizeof shape) + piece.ToPng();
 }
 
+std::string ShiftsOf(const Drawing& drawing) {
+    std::string shifts;
+    for (const auto& [layer, shift] : drawing.shifts)
+        shifts += fmt::format("{}:{},{},{} ", layer, shift.hue, shift.saturation, shift.value);
+    return shifts;
+}
+
 Cutout Fetch(const Drawing& drawing, const std::string& how, Cache& cache, const std::function<std::string()>& cut) {
-    Cutout cutout{
-        .digest = Digest(fmt::format("{} {} {} {}", kVersion, LIBRSVG_VERSION, how, fmt::join(drawing.layers, "\n")))};
+    Cutout cutout{.digest = Digest(fmt::format("{} {} {} {}{}", kVersion, LIBRSVG_VERSION, how, ShiftsOf(drawing),
+                                               fmt::join(drawing.layers, "\n")))};
     const std::string bytes = cache.Fetch(cutout.digest, cut);
     cutout.png = bytes.substr(sizeof cutout.shape);
     std::memcpy(&cutout.shape, bytes.data(), sizeof cutout.shape);

@@ -17,8 +17,8 @@ constexpr std::pair<const char*, const char*> kRootDefaults[] = {{"xmlns", "http
 
 class Expansion {
 public:
-    Expansion(const SvgFile& picture, const SvgLibrary& library)
-        : mLibrary(library), mShared(library.SharedWith(picture)), mOpenPictures{&picture} {
+    Expansion(const SvgFile& picture, const SvgLibrary& library, const std::vector<std::string>& skin = {})
+        : mLibrary(library), mShared(library.SharedWith(picture)), mOpenPictures{&picture}, mSkin(skin) {
         const pugi::xml_node root = CopyRoot(picture);
         mOwnIds = mIds;
         while (IncludeWhatIsNamed()) {
@@ -72,6 +72,8 @@ private:
             throw SourceError(from.Where(), "a picture is made of shapes and may not hold <{}>", name);
         pugi::xml_node copy = parent.append_child(from.node.name());
         CopyAttributes(from, copy);
+        if (IsSkin(from.node))
+            copy.append_attribute(kSkinMark) = "";
         if (name == "picture")
             DrawPictureInPlace(from, copy);
         else if (name == "style")
@@ -79,6 +81,14 @@ private:
         else
             CopyChildren(*from.file, from.node, copy);
         return copy;
+    }
+
+    bool IsSkin(pugi::xml_node node) const {
+        const std::string_view name = node.name();
+        const std::string named = name == "picture" ? node.attribute("name").value()
+                                  : name == "use"   ? std::string(node.attribute("href").value()).substr(1)
+                                                    : "";
+        return !named.empty() && std::ranges::find(mSkin, named) != mSkin.end();
     }
 
     void CopyAttributes(const SvgSpot& from, pugi::xml_node to) {
@@ -199,6 +209,7 @@ private:
     const SvgLibrary& mLibrary;
     std::vector<const SharedDefs*> mShared;
     std::set<const SvgFile*> mOpenPictures;
+    std::vector<std::string> mSkin;
     pugi::xml_document mDocument;
 
     std::set<std::string> mIds;
@@ -216,6 +227,13 @@ private:
 
 std::string Expand(const SvgFile& picture, const SvgLibrary& library, Problems& problems) {
     const Expansion expansion(picture, library);
+    expansion.ReportMissing(problems);
+    return expansion.Text();
+}
+
+std::string ExpandMarkingSkin(const SvgFile& picture, const SvgLibrary& library, Problems& problems,
+                              const std::vector<std::string>& skin) {
+    const Expansion expansion(picture, library, skin);
     expansion.ReportMissing(problems);
     return expansion.Text();
 }

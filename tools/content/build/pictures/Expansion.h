@@ -9,4 +9,10 @@ namespace Content {
 // than the pictures that show it. A missing id or class is reported, and the picture is still made.
 std::string Expand(const SvgFile& picture, const SvgLibrary& library, Problems& problems);
 
+// Marks the copies of these pictures and shared shapes with kSkinMark, for SkinLayers to cut out.
+std::string ExpandMarkingSkin(const SvgFile& picture, const SvgLibrary& library, Problems& problems,
+                              const std::vector<std::string>& skin);
+
+inline constexpr const char* kSkinMark = "data-skin-part";
+
 } // namespace Content

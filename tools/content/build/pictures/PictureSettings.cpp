@@ -49,6 +49,8 @@ void ReadSetting(pugi::xml_attribute attribute, const Place& place, PictureSetti
         settings.iconBox = ReadBox(attribute, place);
     } else if (name == "data-sketch") {
         settings.sketch = attribute.value();
+    } else if (name == "data-skin") {
+        settings.skin = Words(attribute.value());
     } else if (name.starts_with("data-")) {
         throw SourceError(place, "unknown attribute {}", name);
     }

@@ -34,6 +34,8 @@ struct PictureSettings {
     std::optional<Box> iconBox;
     // The name of the picture's line drawing, if it has one.
     std::string sketch;
+    // The pictures and shared shapes that are her skin, which the build also draws in each of her other skins.
+    std::vector<std::string> skin;
 
     bool IsSliced() const { return slice != decltype(slice){}; }
 };
