@@ -219,6 +219,20 @@ TEST_F(DressUpSceneTest, OnlyAWatchedAdvertRevealsTheGrownFairyAndMovesOnToTheNe
     EXPECT_NE(portrait()->GetSprite()->name, first);
 }
 
+// She grows up in the skin that the child tapped on the mirror; the skin that changes nothing shows the picture as
+// drawn.
+TEST_F(DressUpSceneTest, TheGrownFairyHasTheSkinThatTheChildChose) {
+    const std::pair<const char*, const char*> skins[] = {
+        {"SkinBlack", "grow_0_skin0"}, {"SkinYellow", "grow_0"}, {"SkinWhite", "grow_0_skin2"}};
+    Enter();
+    for (const auto& [button, picture] : skins) {
+        Tap(button);
+        Tap("GrowUp");
+        EXPECT_EQ(Find("IconGray")->Get<Image>()->GetSprite()->name, picture) << button;
+        Tap("Close");
+    }
+}
+
 TEST_F(DressUpSceneTest, EnteringLoadsNoBackgroundButHers) {
     Enter();
     for (const Row<DressUpTemplate>& piece : DressUpTemplate::Lis()) {

@@ -20,7 +20,7 @@ constexpr auto kRevealedText = "@5604";
 // the content build draws each once more in every other skin.
 std::string PictureOf(int fairy) {
     const int skin = GlobalDefinition::characterSkinColorIndex;
-    const std::string asDrawn = fmt::format("grow_{}", fairy);
+    std::string asDrawn = fmt::format("grow_{}", fairy);
     if (GlobalDefinition::skinChangeHSVArray.at(skin) == glm::vec4(0))
         return asDrawn;
     return fmt::format("{}_skin{}", asDrawn, skin);
