@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* kAgreedKey = "MessageAgree_agreed";
 constexpr float kRoomAroundText = 100;
-// The share of the terms that may still lie below the window when the arrow goes.
-constexpr float kNearlyAtEnd = 0.1f;
 
 } // namespace
 
@@ -52,7 +50,7 @@ void MessageAgree::SetContent(const std::string& description) {
 }
 
 void MessageAgree::OnScrolled(Vec2 position) {
-    ccMore->SetActive(position.y > kNearlyAtEnd);
+    ccMore->SetActive(IsMoreBelow(position));
 }
 
 void MessageAgree::OnClickConfirm() {

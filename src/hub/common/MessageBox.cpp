@@ -12,8 +12,6 @@ using namespace GameFramework;
 namespace {
 
 constexpr float kRoomAroundText = 100;
-// The share of the text that may still lie below the window when the arrow goes, as in the consent.
-constexpr float kNearlyAtEnd = 0.1f;
 
 } // namespace
 
@@ -38,5 +36,5 @@ void MessageBox::SetContent(std::string_view description) {
 
 // A text that fits its window has nothing below it.
 void MessageBox::OnScrolled(Vec2 position) {
-    ccMore->SetActive(ccContent->Size().y > ccViewport->Size().y && position.y > kNearlyAtEnd);
+    ccMore->SetActive(ccContent->Size().y > ccViewport->Size().y && IsMoreBelow(position));
 }

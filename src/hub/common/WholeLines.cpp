@@ -5,6 +5,9 @@
 
 namespace {
 
+// The share of the text that may still lie below the window when the arrow goes.
+constexpr float kNearlyAtEnd = 0.1f;
+
 struct Band {
     float foot = 0;
     float top = 0;
@@ -38,4 +41,8 @@ void FitToWholeLines(Node& window, const Text& text) {
             return;
         }
     }
+}
+
+bool IsMoreBelow(Vec2 scrolled) {
+    return scrolled.y > kNearlyAtEnd;
 }
