@@ -75,8 +75,9 @@ void DessertScene::WaggleCake(Ref<Node> cake, float duration) {
     cake->Get<RigidBody>()->SetSimulated(false);
     const Vec2 reach = (ccGameCanvas->Size() - cake->Size()) / 2.0f;
     cake->SetAnchoredPosition({-reach.x, reach.y});
+    // The view keeps the swing above the top cake, however the tower leans, so it is the view that swings the cake.
     ccGame_Root_TowerView->Hang(cake);
-    Tween::MoveAnchoredX(cake, reach.x, duration).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
+    ccGame_Root_TowerView->Swing(reach.x, duration).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
 }
 
 void DessertScene::OnCakeDropCallBack(bool isFit) {

@@ -9,8 +9,16 @@ namespace {
 
 // Room for the next cake to land and one more, so that a landing never brings the top up to the swinging cake.
 constexpr float kHeadroomInCakes = 2;
+// How far the top cake may stand to either side of the window's middle before the view goes after it. A tower that
+// stands straight on the plate leaves the room as it was drawn, and the swing's middle stays above the top cake.
+constexpr float kFreeSwayInCakes = 0.4f;
 // About how long the view takes to catch up with a landing.
 constexpr float kFollowSeconds = 0.45f;
+// Slower than this, in canvas units a second, a cake has come to rest.
+constexpr float kStillSpeed = 30;
+// Nearer than this, in canvas units, and slower than this each second, the view stops where it is wanted. A spring
+// would creep on forever, and every move, however small, makes the nodes below work out their places anew.
+constexpr float kAtRest = 0.1f;
 
 // The highest point of the node's box, however it has turned.
 float TopOf(const Node& node) {
@@ -29,57 +37,101 @@ void MoveTo(Node& node, Vec2 position) {
 
 void TowerView::Hang(Ref<Node> cake) {
     mHanging = cake;
-    mHangingHeight = cake->AnchoredPosition().y;
-    MoveTo(*cake, {cake->AnchoredPosition().x, mHangingHeight + mRise});
+    mHangingPlace = cake->AnchoredPosition();
+    ShowHanging();
+}
+
+Tween& TowerView::Swing(float to, float seconds) {
+    const auto place = [view = Ref(this)] { return view ? view->mHangingPlace.x : 0.0f; };
+    const auto show = [view = Ref(this)](float x) {
+        if (!view)
+            return;
+        view->mHangingPlace.x = x;
+        view->ShowHanging();
+    };
+    return Tween::To(*mHanging, place, show, to, seconds);
 }
 
 void TowerView::OnCreated() {
-    mWallStart = ccHighWall->AnchoredPosition().y;
+    mWallStart = ccHighWall->AnchoredPosition();
 }
 
 void TowerView::Tick() {
     if (mHanging)
-        Follow(WantedRise());
-    ShowRise();
+        Follow(Wanted());
+    ShowView();
 }
 
 // Only cakes that have landed count: one that is still falling may yet miss.
-float TowerView::TowerTop() const {
-    float top = -INFINITY;
+Ref<Node> TowerView::TopCake() const {
+    Ref<Node> top;
     for (const Ref<Node>& node : ccCakeRoot->ChildRefs())
-        if (const Ref<Cake> cake = node->Get<Cake>(); cake && cake->HasLanded())
-            top = std::max(top, TopOf(*node));
+        if (const Ref<Cake> cake = node->Get<Cake>(); cake && cake->HasLanded() && (!top || TopOf(*node) > TopOf(*top)))
+            top = node;
     return top;
 }
 
-// Also lower again when the tower has toppled, but never below the floor.
-float TowerView::WantedRise() const {
-    const float hangingBottom = mHangingHeight - mHanging->Size().y / 2;
+// Also comes back when the tower has toppled: down to the floor and, once no cake is left on the plate, to where the
+// room was drawn.
+Vec2 TowerView::Wanted() {
+    const Ref<Node> top = TopCake();
+    if (!top) {
+        mAimX = 0;
+        return Vec2(0);
+    }
+    AimAt(top);
+    const float hangingBottom = mHangingPlace.y - mHanging->Size().y / 2;
     const float headroom = kHeadroomInCakes * mHanging->Size().y;
-    return std::max(0.0f, TowerTop() + headroom - hangingBottom);
+    return {mAimX, std::max(0.0f, TopOf(*top) + headroom - hangingBottom)};
+}
+
+// Sideways the view goes after the top cake only once it has come to rest, so that one that glances off the tower and
+// falls does not draw the view after it; and never past the plain wall beside the room, which is as wide as the room.
+void TowerView::AimAt(Ref<Node> top) {
+    const Vec2 place = top->AnchoredPosition();
+    const bool isStill = top == mTop && glm::distance(place, mTopPlace) < kStillSpeed * Time::Delta();
+    mTop = top;
+    mTopPlace = place;
+    if (!isStill)
+        return;
+    const float freeSway = kFreeSwayInCakes * mHanging->Size().x;
+    const float farthest = ccRoom->Size().x;
+    mAimX = std::clamp(std::clamp(mAimX, place.x - freeSway, place.x + freeSway), -farthest, farthest);
 }
 
 // A critically damped spring: it sets off gently and comes to rest without overshooting.
-void TowerView::Follow(float wanted) {
+void TowerView::Follow(Vec2 wanted) {
     const float omega = 2 / kFollowSeconds;
     const float step = omega * Time::Delta();
     const float decay = 1 / (1 + step + 0.48f * step * step + 0.235f * step * step * step);
-    const float away = mRise - wanted;
-    const float pull = (mRiseSpeed + omega * away) * Time::Delta();
-    mRiseSpeed = (mRiseSpeed - omega * pull) * decay;
-    mRise = wanted + (away + pull) * decay;
+    const Vec2 away = mView - wanted;
+    const Vec2 pull = (mViewSpeed + omega * away) * Time::Delta();
+    mViewSpeed = (mViewSpeed - omega * pull) * decay;
+    mView = wanted + (away + pull) * decay;
+    if (glm::length(mView - wanted) < kAtRest && glm::length(mViewSpeed) < kAtRest) {
+        mView = wanted;
+        mViewSpeed = Vec2(0);
+    }
 }
 
-void TowerView::ShowRise() {
-    MoveTo(*ccBackdrop, {0, -mRise});
-    MoveTo(*ccTower, {0, -mRise});
-    if (mHanging)
-        MoveTo(*mHanging, {mHanging->AnchoredPosition().x, mHangingHeight + mRise});
+void TowerView::ShowView() {
+    MoveTo(*ccBackdrop, -mView);
+    MoveTo(*ccTower, -mView);
+    ShowHanging();
+    WrapWall();
+}
 
-    // The wall is a few equal sections, moved up by whole sections, so that the one that has left the screen below
-    // comes round again above.
-    const float section = ccHighWall->Size().y;
-    const float screenBottom = mRise - GetNode().Size().y / 2;
-    const float passed = std::floor((screenBottom - (mWallStart - section / 2)) / section);
-    MoveTo(*ccHighWall, {0, mWallStart + section * std::max(0.0f, passed)});
+void TowerView::ShowHanging() {
+    if (mHanging)
+        MoveTo(*mHanging, mHangingPlace + mView);
+}
+
+// The wall is a few equal sections, moved by whole sections, so that one that has left the screen below or at a side
+// comes round again above or at the other side. It goes up from the room, never down.
+void TowerView::WrapWall() {
+    const Vec2 section = ccHighWall->Size();
+    const Vec2 screenCorner = mView - GetNode().Size() / 2.0f;
+    Vec2 passed = glm::floor((screenCorner - (mWallStart - section / 2.0f)) / section);
+    passed.y = std::max(0.0f, passed.y);
+    MoveTo(*ccHighWall, mWallStart + section * passed);
 }

@@ -1,33 +1,45 @@
 #pragma once
 
 #include "engine/scene/Binding.h"
+#include "engine/tween/Tween.h"
 
-// Lets the bakery rise with its tower of cakes, so that the top cake always stays a little below the one that swings,
-// and the swinging one stays where it hangs on the screen, below the buttons. The room and the tower move together,
-// and above the room the wall goes on as far as any tower can reach.
+// Lets the bakery follow its tower of cakes up and sideways, so that the top cake always stays a little below the one
+// that swings and near the middle of the window, however the tower leans. The swinging cake stays where it hangs on
+// the screen, below the buttons, and swings about the window's middle. The room and the tower move together; beside
+// the room and above it the wall goes on as far as any tower can reach.
 class TowerView : public Behaviour {
 public:
-    // Keeps the cake at the height that it has now, on the screen, however far the view rises.
+    // Keeps the cake at the place that it has now on the screen, however far the view moves.
     void Hang(Ref<Node> cake);
-    // How far the view has risen, in canvas units.
-    float Rise() const { return mRise; }
+    // Swings the hanging cake to that distance from the middle of the window. The tween belongs to the cake.
+    Tween& Swing(float to, float seconds);
 
     void OnCreated() override;
     void Tick() override;
 
 private:
-    float TowerTop() const;
-    float WantedRise() const;
-    void Follow(float wanted);
-    void ShowRise();
+    Ref<Node> TopCake() const;
+    Vec2 Wanted();
+    void AimAt(Ref<Node> top);
+    void Follow(Vec2 wanted);
+    void ShowView();
+    void ShowHanging();
+    void WrapWall();
 
-    float mRise = 0;
-    float mRiseSpeed = 0;
+    Vec2 mView{0};
+    Vec2 mViewSpeed{0};
+    // Where the view moves sideways to; it changes only when the top cake leaves the free band around it.
+    float mAimX = 0;
+    // The top cake in the last frame, and where it was.
+    Ref<Node> mTop;
+    Vec2 mTopPlace{0};
     Ref<Node> mHanging;
-    float mHangingHeight = 0;
-    float mWallStart = 0;
+    // The hanging cake's place from the middle of the window.
+    Vec2 mHangingPlace{0};
+    Vec2 mWallStart{0};
 
     Binding<Node> ccBackdrop{this, "Backdrop"};
+    Binding<Node> ccRoom{this, "Room"};
     Binding<Node> ccTower{this, "Tower"};
     Binding<Node> ccCakeRoot{this, "CakeRoot"};
     Binding<Node> ccHighWall{this, "HighWall"};

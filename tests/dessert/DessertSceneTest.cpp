@@ -38,6 +38,38 @@ protected:
         return cake;
     }
 
+    // Lets the swinging cake go exactly that far beside the middle of the node below, and lets it settle. Taps land in
+    // whole frames, in which the swing goes on: so the cake is put in its place once the finger is down.
+    Ref<Node> DropBeside(const Node& below, float offset) {
+        const Ref<Node> cake = Swinging();
+        mFinger.Press(Find("EventMask"));
+        const Vec2 under = cake->Parent()->ToLocal(below.WorldPosition());
+        cake->SetLocalPosition({under.x + offset, cake->LocalPosition().y});
+        mFinger.Release();
+        RunSeconds(3);
+        return cake;
+    }
+
+    // The highest point of the cakes that have been dropped, on the screen.
+    static float StackTop() {
+        float top = 0;
+        for (const Ref<Node>& cake : Find("CakeRoot")->ChildRefs())
+            if (cake != Swinging())
+                top = std::max(top, OnScreen(*cake).max.y);
+        return top;
+    }
+
+    // What the swinging cake covers on the screen in one swing there and back.
+    Rect SwingOnScreen() {
+        constexpr int kFramesThereAndBack = 48;
+        Rect swing = OnScreen(*Swinging());
+        for (int frame = 1; frame < kFramesThereAndBack; ++frame) {
+            RunFrames();
+            swing = swing.Union(OnScreen(*Swinging()));
+        }
+        return swing;
+    }
+
     // What the node covers on the screen, in pixels, whatever camera draws it; larger is higher.
     static Rect OnScreen(const Node& node) {
         const Rect local = node.LocalRect();
@@ -88,14 +120,43 @@ TEST_F(DessertSceneTest, TheViewRisesWithTheTower) {
     const float counterBottom = OnScreen(TokenBox::instance->GetNode()).min.y;
     for (int tier = 0; tier < kTiers; ++tier) {
         DropAt(0);
-        float towerTop = 0;
-        for (const Ref<Node>& cake : Find("CakeRoot")->ChildRefs())
-            if (cake != Swinging())
-                towerTop = std::max(towerTop, OnScreen(*cake).max.y);
+        const float towerTop = StackTop();
         EXPECT_GT(OnScreen(*Swinging()).min.y, towerTop) << "after " << tier + 1 << " cakes";
         EXPECT_LT(towerTop, counterBottom) << "after " << tier + 1 << " cakes";
     }
     EXPECT_THAT(TakeReports(), testing::Each("True"));
+}
+
+// Each cake is let go a little left of the one below, by more the higher it is, as far as a tower can lean and still
+// stand with some to spare: twenty lean farther than half the window is wide. The view follows the top sideways as well
+// as up: the top cake and the whole swing stay inside the window, the swing's middle is above the top cake, and the
+// coin counter covers none of the stack.
+TEST_F(DessertSceneTest, TheViewFollowsALeaningTower) {
+    constexpr int kTiers = 20;
+    // Of the overhang at which the cakes above would topple.
+    constexpr float kLean = 0.5f;
+    // Toward the plate's left end, as far as the weight of the tower still rests on the plate.
+    constexpr float kFoot = -90;
+    const Rect window = Screen::Area();
+    const auto isInWindow = [&window](const Rect& box) { return window.Union(box) == window; };
+    const float counterBottom = OnScreen(TokenBox::instance->GetNode()).min.y;
+
+    Ref<Node> top = Find("Plate");
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const float halfCake = Swinging()->Size().x / 2;
+        top = DropBeside(*top, tier == 0 ? kFoot : -kLean * halfCake / (kTiers - tier));
+        const Rect topBox = OnScreen(*top);
+        const Rect swing = SwingOnScreen();
+        EXPECT_TRUE(isInWindow(topBox)) << "the top cake, after " << tier + 1 << " cakes";
+        EXPECT_TRUE(isInWindow(swing)) << "the swing, after " << tier + 1 << " cakes";
+        EXPECT_TRUE(topBox.min.x < swing.Centre().x && swing.Centre().x < topBox.max.x)
+            << "the middle of the swing, after " << tier + 1 << " cakes";
+        EXPECT_LT(StackTop(), counterBottom) << "after " << tier + 1 << " cakes";
+    }
+    // It stood, and it leans: its top stands more than a cake's width to the left of its foot.
+    EXPECT_THAT(TakeReports(), testing::Each("True"));
+    const Rect foot = OnScreen(*Find("CakeRoot")->FindChild("0"));
+    EXPECT_LT(OnScreen(*top).Centre().x, foot.Centre().x - foot.Width());
 }
 
 TEST_F(DessertSceneTest, AfterAMissTheNextCakeDoesNotFit) {
