@@ -16,6 +16,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double kSaveRetrySeconds = 5;
@@ -66,7 +68,7 @@ void Engine::RunFrame(double seconds, bool shouldDraw) {
 }
 
 void Engine::RunFrameWork(double seconds, bool shouldDraw) {
-    Time::Advance(seconds);
+    Time::Advance(seconds, /*followsPause=*/mIsPaused || std::exchange(mWasPausedSinceFrame, false));
     Scenes::ContinueLoading();
     WebRequest::PollAll();
     Input::Dispatch();
@@ -115,6 +117,8 @@ void Engine::SetPaused(bool isPaused) {
         return;
     const SaveFiles::Together together;
     Audio::SetPaused(isPaused);
+    if (isPaused)
+        mWasPausedSinceFrame = true;
     World::TellPause(isPaused);
     if (isPaused)
         Settings::Save();

@@ -21,6 +21,8 @@ private:
     double mFixedTime = 0;
     bool mHasFocus = true;
     bool mIsPaused = false;
+    // Since the last frame began: the time of the next one then holds the pause.
+    bool mWasPausedSinceFrame = false;
 };
 
 // Makes the engine's own behaviours known to blueprints.

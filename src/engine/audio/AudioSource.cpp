@@ -19,8 +19,8 @@ void AudioSource::SetLooping(bool isLooping) {
     // What has ended must not come back, and a loop that is let go plays its present round to the end.
     if (!IsPlaying())
         Stop();
-    else if (Time::Real() > *mStartTime)
-        mStartTime = Time::Real() - Position();
+    else if (Time::Awake() > *mStartTime)
+        mStartTime = Time::Awake() - Position();
 
     mIsLooping = isLooping;
     if (mVoice)
@@ -42,7 +42,7 @@ void AudioSource::Play(float delay) {
     if (!mClip || !IsRunning())
         return;
     delay = std::max(0.0f, delay);
-    mStartTime = Time::Real() + delay;
+    mStartTime = Time::Awake() + delay;
     if (Audio::IsOpen())
         mVoice = std::make_unique<Voice>(mClip, delay, HeardVolume(), mIsLooping);
 }
@@ -53,13 +53,13 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return mStartTime && (mIsLooping || !Time::HasReached(Time::Real(), *mStartTime + mClip->Length()));
+    return mStartTime && (mIsLooping || !Time::HasReached(Time::Awake(), *mStartTime + mClip->Length()));
 }
 
 float AudioSource::Position() const {
-    if (!IsPlaying() || Time::Real() <= *mStartTime)
+    if (!IsPlaying() || Time::Awake() <= *mStartTime)
         return 0;
-    return static_cast<float>(std::fmod(Time::Real() - *mStartTime, mClip->Length()));
+    return static_cast<float>(std::fmod(Time::Awake() - *mStartTime, mClip->Length()));
 }
 
 void AudioSource::ApplyVolume() {

@@ -8,7 +8,7 @@
 class AudioClip;
 class Voice;
 
-// Plays one clip at a time. Whether it is playing, and where, follows the engine's real time and not the device, so
+// Plays one clip at a time. Whether it is playing, and where, follows the engine's awake time and not the device, so
 // the game behaves the same with and without sound.
 class AudioSource : public Behaviour {
 public:
@@ -27,7 +27,7 @@ public:
     bool IsMuted() const { return mIsMuted; }
     void SetMuted(bool isMuted);
 
-    // From the start, after a delay of real time. Does nothing without a clip, or while the source is switched off.
+    // From the start, after a delay of awake time. Does nothing without a clip, or while the source is switched off.
     void Play(float delay = 0);
     void Stop();
 
@@ -47,7 +47,7 @@ private:
     bool mIsLooping = false;
     bool mIsMuted = false;
 
-    // The real time at which the clip's start is heard.
+    // The awake time at which the clip's start is heard.
     std::optional<double> mStartTime;
     std::unique_ptr<Voice> mVoice;
 };

@@ -44,6 +44,22 @@ TEST_F(AudioSourceTest, ALoopThatIsLetGoFinishesItsRoundAndStaysEnded) {
     EXPECT_FALSE(mSource->IsPlaying());
 }
 
+// A minimised window pauses the game and its sounds, and the first frame after it comes with the whole pause as its
+// time. A sound that was half-way is still half-way, and its source is not yet free for another.
+TEST_F(AudioSourceTest, APauseIsNoTimeForASound) {
+    constexpr double kPauseSeconds = 60;
+    mSource->Play();
+    RunSeconds(mClip->Length() / 2);
+    mEngine->SetPaused(true);
+    mEngine->SetPaused(false);
+    mEngine->RunFrame(kPauseSeconds, /*shouldDraw=*/false);
+    EXPECT_TRUE(mSource->IsPlaying());
+    EXPECT_NEAR(mSource->Position(), mClip->Length() / 2, kFrame);
+
+    RunSeconds(mClip->Length() / 2 + kFrame);
+    EXPECT_FALSE(mSource->IsPlaying());
+}
+
 TEST_F(AudioSourceTest, DoesNotPlayWhileSwitchedOff) {
     mSource->Play();
     mSource->GetNode().SetActive(false);

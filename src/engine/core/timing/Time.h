@@ -15,6 +15,10 @@ public:
     static double Real() { return sReal; }
     static float RealDelta() { return sRealDelta; }
 
+    // Real time less the stretches in which the game was paused, as when its window was minimised. Sounds stand still
+    // while it is paused, so this is how far a sound has played.
+    static double Awake() { return sAwake; }
+
     static float Scale() { return sScale; }
     static void SetScale(float scale) { sScale = scale; }
 
@@ -23,7 +27,8 @@ public:
     // Forgives rounding, so that half a second is over after exactly thirty frames of a sixtieth.
     static bool HasReached(double clock, double due) { return clock >= due - kTolerance; }
 
-    static void Advance(double realSeconds);
+    // A frame that follows a pause brings the pause as its time, which the awake clock leaves out.
+    static void Advance(double realSeconds, bool followsPause = false);
     static void Reset();
 
 private:
@@ -31,6 +36,7 @@ private:
 
     static inline double sNow = 0;
     static inline double sReal = 0;
+    static inline double sAwake = 0;
     static inline float sDelta = 0;
     static inline float sRealDelta = 0;
     static inline float sScale = 1;
