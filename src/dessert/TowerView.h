@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 
 // Lets the bakery follow its tower of cakes up and sideways, so that the top cake always stays a little below the one
-// that swings and near the middle of the window, however the tower leans. The swinging cake stays where it hangs on
+// that swings and whole inside the window, however the tower leans. The swinging cake stays where it hangs on
 // the screen, below the buttons, and swings about the window's middle. The room and the tower move together; beside
 // the room and above it the wall goes on as far as any tower can reach.
 class TowerView : public Behaviour {
@@ -21,6 +21,7 @@ private:
     Ref<Node> TopCake() const;
     Vec2 Wanted();
     void AimAt(Ref<Node> top);
+    float FreeSway(const Node& top) const;
     void Follow(Vec2 wanted);
     void ShowView();
     void ShowHanging();
