@@ -134,6 +134,7 @@ void TowerView::Follow(Vec2 wanted) {
 void TowerView::ShowView() {
     MoveTo(*ccBackdrop, -mView);
     MoveTo(*ccTower, -mView);
+    MoveTo(*ccHint, {0, -mView.y});
     ShowHanging();
     WrapWall();
 }

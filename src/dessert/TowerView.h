@@ -5,8 +5,9 @@
 
 // Lets the bakery follow its tower of cakes up and sideways, so that the top cake always stays a little below the one
 // that swings and whole inside the window, however the tower leans. The swinging cake stays where it hangs on
-// the screen, below the buttons, and swings about the window's middle. The room and the tower move together; beside
-// the room and above it the wall goes on as far as any tower can reach.
+// the screen, below the buttons, and swings about the window's middle. The room and the tower move together, and the
+// hint on the counter goes up and down with them but stays in the middle of the window; beside the room and above it
+// the wall goes on as far as any tower can reach.
 class TowerView : public Behaviour {
 public:
     // Keeps the cake at the place that it has now on the screen, however far the view moves.
@@ -42,6 +43,7 @@ private:
     Binding<Node> ccBackdrop{this, "Backdrop"};
     Binding<Node> ccRoom{this, "Room"};
     Binding<Node> ccTower{this, "Tower"};
+    Binding<Node> ccHint{this, "Hint"};
     Binding<Node> ccCakeRoot{this, "CakeRoot"};
     Binding<Node> ccHighWall{this, "HighWall"};
 };

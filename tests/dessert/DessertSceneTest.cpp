@@ -161,7 +161,7 @@ TEST_F(DessertSceneTest, TheViewFollowsALeaningTower) {
 
 // The view stays where the room is drawn while the top cake stands well inside the window, under the swing, however
 // wide the window is; only a top near the side draws it after, and then only so far that the top stands inside again,
-// not back in the middle.
+// not back in the middle. The hint on the counter stays in the middle of the window wherever the view goes.
 TEST_F(DessertSceneTest, TheViewGoesSidewaysOnlyForATopNearTheWindowsSide) {
     struct Case {
         IVec2 window;
@@ -192,6 +192,7 @@ TEST_F(DessertSceneTest, TheViewGoesSidewaysOnlyForATopNearTheWindowsSide) {
             EXPECT_GT(std::abs(topBox.Centre().x - middle), topBox.Width() / 2)
                 << "the view went no farther than needed";
         }
+        EXPECT_NEAR(OnScreen(*Find("@6702")).Centre().x, middle, 1) << "the hint";
     }
 }
 
