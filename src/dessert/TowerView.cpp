@@ -103,7 +103,8 @@ void TowerView::AimAt(Ref<Node> top) {
         return;
     const float freeSway = FreeSway(*top);
     const float farthest = ccRoom->Size().x;
-    mAimX = std::clamp(std::clamp(mAimX, place.x - freeSway, place.x + freeSway), -farthest, farthest);
+    // As near to the room as drawn as keeps the top inside, so that a tower that leans back brings the view back.
+    mAimX = std::clamp(std::clamp(0.0f, place.x - freeSway, place.x + freeSway), -farthest, farthest);
 }
 
 // The top cake may stand as far from the window's middle as leaves it whole inside the window, with a margin. The cake

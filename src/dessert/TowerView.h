@@ -30,7 +30,7 @@ private:
 
     Vec2 mView{0};
     Vec2 mViewSpeed{0};
-    // Where the view moves sideways to; it changes only when the top cake leaves the free band around it.
+    // Where the view moves sideways to: where the room is drawn, unless a top cake at rest stands too near a side.
     float mAimX = 0;
     // The top cake in the last frame, and where it was.
     Ref<Node> mTop;

@@ -196,6 +196,19 @@ TEST_F(DessertSceneTest, TheViewGoesSidewaysOnlyForATopNearTheWindowsSide) {
     }
 }
 
+// A view that went after a top near the side comes back to the room as drawn once the top stands well inside again.
+TEST_F(DessertSceneTest, ATowerThatLeansBackBringsTheViewBackToTheRoom) {
+    Screen::SetWindowSize({768, 1280});
+    EnterScene("DessertScene");
+    const auto sideways = [] { return OnScreen(*Find("Room")).Centre().x - Screen::Area().Centre().x; };
+    const Ref<Node> plate = Find("Plate");
+    const Ref<Node> first = DropBeside(*plate, 240 - plate->AnchoredPosition().x);
+    ASSERT_GT(std::abs(sideways()), 1);
+    DropBeside(*first, -100);
+    EXPECT_NEAR(sideways(), 0, 1);
+    EXPECT_THAT(TakeReports(), testing::Each("True"));
+}
+
 TEST_F(DessertSceneTest, AfterAMissTheNextCakeDoesNotFit) {
     EXPECT_FALSE(DropAt(-325));
     TakeReports();
