@@ -9,9 +9,9 @@ namespace {
 
 // Room for the next cake to land and one more, so that a landing never brings the top up to the swinging cake.
 constexpr float kHeadroomInCakes = 2;
-// How far the top cake may stand to either side of the window's middle before the view goes after it. A tower that
-// stands straight on the plate leaves the room as it was drawn, and the swing's middle stays above the top cake.
-constexpr float kFreeSwayInCakes = 0.4f;
+// How much room the top cake keeps from the window's side: its icing bulges a little beyond its box, and a strip of
+// wall beyond it shows that it stands inside.
+constexpr float kSideMarginInCakes = 0.2f;
 // About how long the view takes to catch up with a landing.
 constexpr float kFollowSeconds = 0.45f;
 // Slower than this, in canvas units a second, a cake has come to rest.
@@ -20,11 +20,18 @@ constexpr float kStillSpeed = 30;
 // would creep on forever, and every move, however small, makes the nodes below work out their places anew.
 constexpr float kAtRest = 0.1f;
 
-// The highest point of the node's box, however it has turned.
-float TopOf(const Node& node) {
+// Half the width and height of what the node's box covers, however it has turned.
+Vec2 HalfReachOf(const Node& node) {
     const float radians = glm::radians(node.Rotation());
     const Vec2 half = node.Size() / 2.0f;
-    return node.AnchoredPosition().y + std::abs(std::sin(radians)) * half.x + std::abs(std::cos(radians)) * half.y;
+    const float cos = std::abs(std::cos(radians));
+    const float sin = std::abs(std::sin(radians));
+    return {cos * half.x + sin * half.y, sin * half.x + cos * half.y};
+}
+
+// The highest point of the node's box, however it has turned.
+float TopOf(const Node& node) {
+    return node.AnchoredPosition().y + HalfReachOf(node).y;
 }
 
 // Every move makes the nodes below work out their places anew, so none is made without need.
@@ -94,9 +101,20 @@ void TowerView::AimAt(Ref<Node> top) {
     mTopPlace = place;
     if (!isStill)
         return;
-    const float freeSway = kFreeSwayInCakes * mHanging->Size().x;
+    const float freeSway = FreeSway(*top);
     const float farthest = ccRoom->Size().x;
-    mAimX = std::clamp(std::clamp(mAimX, place.x - freeSway, place.x + freeSway), -farthest, farthest);
+    // As near to the room as drawn as keeps the top inside, so that a tower that leans back brings the view back.
+    mAimX = std::clamp(std::clamp(0.0f, place.x - freeSway, place.x + freeSway), -farthest, farthest);
+}
+
+// The top cake may stand as far from the window's middle as leaves it whole inside the window, with a margin. The cake
+// that swings goes from one side of the window to the other, so the top is then under its sweep as well. A straight
+// or gently leaning tower thus leaves the room as it was drawn, and one that leans farther draws the view only as far
+// as brings its top back inside.
+float TowerView::FreeSway(const Node& top) const {
+    const float halfWindow = GetNode().Size().x / 2;
+    const float margin = kSideMarginInCakes * mHanging->Size().x;
+    return std::max(0.0f, halfWindow - HalfReachOf(top).x - margin);
 }
 
 // A critically damped spring: it sets off gently and comes to rest without overshooting.
@@ -117,6 +135,7 @@ void TowerView::Follow(Vec2 wanted) {
 void TowerView::ShowView() {
     MoveTo(*ccBackdrop, -mView);
     MoveTo(*ccTower, -mView);
+    MoveTo(*ccHint, {0, -mView.y});
     ShowHanging();
     WrapWall();
 }

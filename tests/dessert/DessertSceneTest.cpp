@@ -129,7 +129,7 @@ TEST_F(DessertSceneTest, TheViewRisesWithTheTower) {
 
 // Each cake is let go a little left of the one below, by more the higher it is, as far as a tower can lean and still
 // stand with some to spare: twenty lean farther than half the window is wide. The view follows the top sideways as well
-// as up: the top cake and the whole swing stay inside the window, the swing's middle is above the top cake, and the
+// as up: the top cake and the whole swing stay inside the window, the swing sweeps over the whole top cake, and the
 // coin counter covers none of the stack.
 TEST_F(DessertSceneTest, TheViewFollowsALeaningTower) {
     constexpr int kTiers = 20;
@@ -149,14 +149,64 @@ TEST_F(DessertSceneTest, TheViewFollowsALeaningTower) {
         const Rect swing = SwingOnScreen();
         EXPECT_TRUE(isInWindow(topBox)) << "the top cake, after " << tier + 1 << " cakes";
         EXPECT_TRUE(isInWindow(swing)) << "the swing, after " << tier + 1 << " cakes";
-        EXPECT_TRUE(topBox.min.x < swing.Centre().x && swing.Centre().x < topBox.max.x)
-            << "the middle of the swing, after " << tier + 1 << " cakes";
+        EXPECT_TRUE(swing.min.x <= topBox.min.x && topBox.max.x <= swing.max.x)
+            << "the top cake under the swing, after " << tier + 1 << " cakes";
         EXPECT_LT(StackTop(), counterBottom) << "after " << tier + 1 << " cakes";
     }
     // It stood, and it leans: its top stands more than a cake's width to the left of its foot.
     EXPECT_THAT(TakeReports(), testing::Each("True"));
     const Rect foot = OnScreen(*Find("CakeRoot")->FindChild("0"));
     EXPECT_LT(OnScreen(*top).Centre().x, foot.Centre().x - foot.Width());
+}
+
+// The view stays where the room is drawn while the top cake stands well inside the window, under the swing, however
+// wide the window is; only a top near the side draws it after, and then only so far that the top stands inside again,
+// not back in the middle. The hint on the counter stays in the middle of the window wherever the view goes.
+TEST_F(DessertSceneTest, TheViewGoesSidewaysOnlyForATopNearTheWindowsSide) {
+    struct Case {
+        IVec2 window;
+        // Where the first cake comes to rest on the plate, from the middle of the window, in canvas units.
+        float fromMiddle;
+        bool isFollowed;
+    };
+    const Case cases[] = {
+        {{960, 1280}, 0, false},   {{960, 1280}, 150, false}, {{960, 1280}, -100, false},
+        {{768, 1280}, 150, false}, {{768, 1280}, 240, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.window.x << "x" << row.window.y << ", " << row.fromMiddle << " off");
+        Screen::SetWindowSize(row.window);
+        EnterScene("DessertScene");
+        const Ref<Node> plate = Find("Plate");
+        const Ref<Node> top = DropBeside(*plate, row.fromMiddle - plate->AnchoredPosition().x);
+
+        const Rect window = Screen::Area();
+        const float middle = window.Centre().x;
+        const Rect topBox = OnScreen(*top);
+        const Rect swing = SwingOnScreen();
+        const float sideways = OnScreen(*Find("Room")).Centre().x - middle;
+        EXPECT_EQ(std::abs(sideways) > 1, row.isFollowed) << "the view went " << sideways << " pixels sideways";
+        EXPECT_TRUE(window.Union(topBox) == window) << "the top cake is inside the window";
+        EXPECT_TRUE(swing.min.x <= topBox.min.x && topBox.max.x <= swing.max.x) << "the top cake is under the swing";
+        if (row.isFollowed) {
+            EXPECT_GT(std::abs(topBox.Centre().x - middle), topBox.Width() / 2)
+                << "the view went no farther than needed";
+        }
+        EXPECT_NEAR(OnScreen(*Find("@6702")).Centre().x, middle, 1) << "the hint";
+    }
+}
+
+// A view that went after a top near the side comes back to the room as drawn once the top stands well inside again.
+TEST_F(DessertSceneTest, ATowerThatLeansBackBringsTheViewBackToTheRoom) {
+    Screen::SetWindowSize({768, 1280});
+    EnterScene("DessertScene");
+    const auto sideways = [] { return OnScreen(*Find("Room")).Centre().x - Screen::Area().Centre().x; };
+    const Ref<Node> plate = Find("Plate");
+    const Ref<Node> first = DropBeside(*plate, 240 - plate->AnchoredPosition().x);
+    ASSERT_GT(std::abs(sideways()), 1);
+    DropBeside(*first, -100);
+    EXPECT_NEAR(sideways(), 0, 1);
+    EXPECT_THAT(TakeReports(), testing::Each("True"));
 }
 
 TEST_F(DessertSceneTest, AfterAMissTheNextCakeDoesNotFit) {
