@@ -74,6 +74,25 @@ TEST_F(RendererTest, WhatDoesNotOverlapIsDrawnTogetherAndTheRestKeepsItsOrder) {
     }
 }
 
+// A dialog's frame hides most of the scene, which a renderer without a graphics card would otherwise fill in vain.
+TEST_F(RendererTest, WhatAnOpaquePanelHidesIsNotDrawn) {
+    BuildOnCanvas(R"(<node name="Scene" size="200"><Image color="#00FF00" material="UI/Materials/gray"/></node>
+        <node name="Panel" size="400"><Image color="#FF0000"/></node>)");
+    DrawFrame();
+    EXPECT_EQ(Renderer::DrawCallCount(), 1) << "the panel joins the backdrop";
+    EXPECT_EQ(PixelAt(0, 0), kRed);
+    EXPECT_EQ(PixelAt(250, 0), kBlack);
+}
+
+TEST_F(RendererTest, AShadeBeneathAnOpaquePanelIsDrawnAllAroundIt) {
+    BuildOnCanvas(R"(<node name="Shade" stretch="both"><Image color="#FFFFFF" alpha=".5"/></node>
+        <node name="Panel" size="400,200" pos="50,-100"><Image color="#FF0000"/></node>)");
+    DrawFrame();
+    EXPECT_EQ(PixelAt(50, -100), kRed);
+    for (const IVec2 around : {IVec2(-160, -100), IVec2(260, -100), IVec2(50, 10), IVec2(50, -210), IVec2(-300, 500)})
+        EXPECT_THAT(PixelAt(around.x, around.y), LooksLike({128, 128, 128, 255})) << around.x << "," << around.y;
+}
+
 // Without a graphics card a long batch is drawn in pieces, which must hold whole triangles and keep their order.
 TEST_F(RendererTest, EveryTriangleOfALongBatchIsDrawnInItsOrder) {
     constexpr int kColumns = 60;

@@ -51,7 +51,8 @@ protected:
 
     void AddPacked(const std::string& path, const std::string& frame, IVec2 size,
                    const std::vector<std::string>& copies) {
-        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t{}\t{}\t{}", path, frame, size.x, size.y, mPixels.size());
+        mTable += fmt::format("{}\t{}\t0\t0\t0\t0\t30\t10\t0\t0\t0\t0\t0\t{}\t{}\t{}", path, frame, size.x, size.y,
+                              mPixels.size());
         for (const std::string& copy : copies)
             mTable += fmt::format("\t{}", (mPixels += copy).size());
         AddResource("Atlases/probe.sprites", mTable += '\n');

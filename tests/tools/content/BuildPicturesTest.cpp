@@ -80,6 +80,21 @@ TEST_F(BuildPicturesTest, KeepsTheFrameOfANineSliceAndNotesWhatIsOpaque) {
     EXPECT_EQ(tile.At(0, 0), kRed);
 }
 
+// The smallest copy and the filter reach eight of the picture's pixels past any point of it.
+TEST_F(BuildPicturesTest, NotesWhereAPictureHidesWhatLiesBeneathItAtEveryCopy) {
+    PutSvg(
+        "f/UI/Game/card.svg", R"(viewBox="0 0 40 40" data-density="1")",
+        R"(<rect width="40" height="40" fill="#F00" fill-opacity=".5"/><rect x="4" y="6" width="30" height="20" fill="#F00"/>)");
+    PutSvg("f/UI/Game/thin.svg", R"(viewBox="0 0 40 40" data-density="1")",
+           R"(<rect width="40" height="14" fill="#F00"/>)");
+    ASSERT_THAT(RunBuild(), IsEmpty());
+
+    const BuiltSprite card = Find("UI/Game/card");
+    EXPECT_THAT((std::array{card["opaqueX"], card["opaqueY"], card["opaqueWidth"], card["opaqueHeight"]}),
+                ElementsAre(12, 14, 14, 4));
+    EXPECT_EQ(Find("UI/Game/thin")["opaqueWidth"], 0);
+}
+
 TEST_F(BuildPicturesTest, TheNearerOfSharedStylesAndShapesWins) {
     const auto defs = [](const char* colour) {
         return fmt::format(

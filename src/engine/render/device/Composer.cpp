@@ -4,6 +4,34 @@
 #include "engine/core/errors/Log.h"
 #include "engine/render/graphics/Painter.h"
 
+#include <algorithm>
+
+namespace {
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+// The pixels whose centres lie inside.
+Rect WholePixelsInside(const Rect& rect) {
+    return {glm::ceil(rect.min), glm::floor(rect.max)};
+}
+
+// Below, above, left and right of the hole, whose pieces may be empty.
+std::array<Rect, 4> AroundHole(const Rect& whole, const Rect& hole) {
+    const float bottom = std::max(whole.min.y, hole.min.y);
+    const float top = std::min(whole.max.y, hole.max.y);
+    return {Rect{whole.min, {whole.max.x, hole.min.y}}, Rect{{whole.min.x, hole.max.y}, whole.max},
+            Rect{{whole.min.x, bottom}, {hole.min.x, top}}, Rect{{hole.max.x, bottom}, {whole.max.x, top}}};
+}
+
+} // namespace
+
 void Composer::Compose(const DrawList& list, const Rect& viewport, VertexStream& stream) {
     mList = &list;
     mStream = &stream;
@@ -13,13 +41,79 @@ void Composer::Compose(const DrawList& list, const Rect& viewport, VertexStream&
     mMaskInStencil = DrawMask::kNone;
     mClipInForce = nullptr;
     mFailures.clear();
+    PlanFromTheTop();
     LookThrough(nullptr);
-    for (const DrawItem& item : list.Items()) {
+    for (std::size_t i = 0; i < list.Items().size(); ++i) {
         try {
-            Draw(item);
+            Draw(list.Items()[i], mPlans[i]);
         } catch (const std::exception& failure) {
             mFailures.emplace_back(failure.what());
         }
+    }
+}
+
+// The software renderer fills every pixel of every graphic, and a dialog's frame hides most of the scene beneath it,
+// so what an opaque graphic will cover is left out. Pixels under it are painted over with its own colour whatever was
+// there, so the picture is the same.
+void Composer::PlanFromTheTop() {
+    mPlans.resize(mList->Items().size());
+    mCovers.clear();
+    mUnseen.Begin(mStream->Viewport());
+    LookThrough(nullptr);
+    for (std::size_t i = mList->Items().size(); i-- > 0;) {
+        // What fails here fails again when drawn, and is told of then.
+        try {
+            mPlans[i] = PlanFor(mList->Items()[i]);
+            NoteCover(mList->Items()[i], mPlans[i]);
+        } catch (const std::exception&) {
+            mPlans[i] = {};
+        }
+    }
+}
+
+Composer::Plan Composer::PlanFor(const DrawItem& item) {
+    Graphic& graphic = *item.graphic;
+    if (item.alpha * graphic.Alpha() < kFaintestAlpha)
+        return {};
+    if (item.camera.Id() != mCamera.Id())
+        LookThrough(item.camera);
+    const Rect& scissor = Placed(item.mask).inside.scissor;
+    Plan plan{mWorldToPixels * graphic.GetNode().LocalToWorld()};
+    plan.bounds = plan.toPixels.Bounds(graphic.LocalBounds()).Intersection(scissor);
+    if (plan.bounds.IsEmpty())
+        return plan;
+    const Rect* mostHiding = nullptr;
+    float mostHidden = 0;
+    for (const Rect& cover : mCovers) {
+        if (IsWithin(plan.bounds, cover)) {
+            plan.isHidden = true;
+            return plan;
+        }
+        if (const float hidden = AreaOf(plan.bounds.Intersection(cover)); hidden > mostHidden) {
+            mostHidden = hidden;
+            mostHiding = &cover;
+        }
+    }
+    // An opaque picture is filled by the software renderer in a way of its own, which rounds differently by one once
+    // it is cut by the scissor, so only what is blended is cut.
+    if (mostHidden >= kLeastHiddenShareToCut * AreaOf(mStream->Viewport()) && graphic.OpaqueBounds().IsEmpty())
+        plan.hiddenBeneath = *mostHiding;
+    return plan;
+}
+
+// Only what the stencil buffer leaves alone, and what is drawn upright, is simple enough to hide what lies beneath.
+void Composer::NoteCover(const DrawItem& item, const Plan& plan) {
+    Graphic& graphic = *item.graphic;
+    const PlacedMask& mask = Placed(item.mask);
+    if (plan.bounds.IsEmpty() || plan.isHidden || item.alpha < 1 || graphic.Alpha() < 1 || graphic.GetMaterial() ||
+        mask.stencilMask != DrawMask::kNone || plan.toPixels.xAxis.y != 0 || plan.toPixels.yAxis.x != 0)
+        return;
+    const Rect opaque = graphic.OpaqueBounds();
+    if (opaque.IsEmpty())
+        return;
+    const Rect cover = WholePixelsInside(plan.toPixels.Bounds(opaque).Intersection(mask.inside.scissor));
+    if (AreaOf(cover) >= kLeastCoverShare * AreaOf(mStream->Viewport())) {
+        mCovers.push_back(cover);
     }
 }
 
@@ -54,26 +148,41 @@ const Composer::PlacedMask& Composer::PlacedInside(int mask) {
     return mPlacedMasks[mask].emplace(placed);
 }
 
-void Composer::Draw(const DrawItem& item) {
-    Graphic& graphic = *item.graphic;
-    if (item.alpha * graphic.Alpha() < kFaintestAlpha)
+void Composer::Draw(const DrawItem& item, const Plan& plan) {
+    if (plan.bounds.IsEmpty())
         return;
+    if (plan.isHidden) {
+        Painter painter(mUnseen, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
+        return item.graphic->Draw(painter);
+    }
     if (item.camera.Id() != mCamera.Id())
         LookThrough(item.camera);
     const PlacedMask& mask = Placed(item.mask);
-    const Affine toPixels = mWorldToPixels * graphic.GetNode().LocalToWorld();
-    if (toPixels.Bounds(graphic.LocalBounds()).Intersection(mask.inside.scissor).IsEmpty())
-        return;
-
     // What is not masked does not look at the stencil buffer, which can then stay as it is.
     if (mask.stencilMask != DrawMask::kNone)
         SwitchStencilTo(mask.stencilMask);
+    if (plan.hiddenBeneath)
+        return DrawAround(item, plan);
     if (mClipInForce != &mask.inside) {
         mClipInForce = &mask.inside;
         mStream->SetClip(mask.inside);
     }
-    Painter painter(*mStream, toPixels, item.alpha, graphic.GetMaterial().get());
-    graphic.Draw(painter);
+    Painter painter(*mStream, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
+    item.graphic->Draw(painter);
+}
+
+// The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have.
+void Composer::DrawAround(const DrawItem& item, const Plan& plan) {
+    const Clip& inside = Placed(item.mask).inside;
+    const Rect shown = inside.scissor.Intersection({glm::floor(plan.bounds.min), glm::ceil(plan.bounds.max)});
+    mClipInForce = nullptr;
+    for (const Rect& piece : AroundHole(shown, *plan.hiddenBeneath)) {
+        if (piece.IsEmpty())
+            continue;
+        mStream->SetClip({piece, inside.maskDepth, inside.action});
+        Painter painter(*mStream, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
+        item.graphic->Draw(painter);
+    }
 }
 
 // Leaves masks up to the one that both lie in, then enters the rest from the outside in.

@@ -3,8 +3,8 @@
 #include "engine/render/canvas/DrawList.h"
 #include "engine/render/device/VertexStream.h"
 
-// Turns a draw list into triangles. It leaves out what cannot be seen and puts the masks into force: upright
-// rectangles by the scissor, all others through the stencil buffer.
+// Turns a draw list into triangles. It leaves out what cannot be seen, under an opaque graphic drawn later as well as
+// off screen, and puts the masks into force: upright rectangles by the scissor, all others through the stencil buffer.
 class Composer {
 public:
     // A graphic that fails to draw is left out, and its failure held until it is reported. Composing again forgets
@@ -18,6 +18,20 @@ private:
     // Any fainter changes no pixel.
     static constexpr float kFaintestAlpha = 0.5f / Pixel::kFull;
 
+    // Hiding a smaller share saves less filling than the draw calls of cutting cost.
+    static constexpr float kLeastCoverShare = 0.02f;
+    static constexpr float kLeastHiddenShareToCut = 0.05f;
+
+    // How an item is drawn, worked out from the last item to the first.
+    struct Plan {
+        Affine toPixels;
+        // In pixels of the target, within its clip; empty when nothing of it is seen.
+        Rect bounds;
+        bool isHidden = false;
+        // Beneath this, in whole pixels, it is hidden; an item that would show only around it is drawn there alone.
+        std::optional<Rect> hiddenBeneath;
+    };
+
     // A mask of the list, together with those around it.
     struct PlacedMask {
         Clip inside;
@@ -25,10 +39,14 @@ private:
         int stencilMask = DrawMask::kNone;
     };
 
+    void PlanFromTheTop();
+    Plan PlanFor(const DrawItem& item);
+    void NoteCover(const DrawItem& item, const Plan& plan);
     void LookThrough(Ref<Camera> camera);
     const PlacedMask& Placed(int mask) { return mask == DrawMask::kNone ? mUnmasked : PlacedInside(mask); }
     const PlacedMask& PlacedInside(int mask);
-    void Draw(const DrawItem& item);
+    void Draw(const DrawItem& item, const Plan& plan);
+    void DrawAround(const DrawItem& item, const Plan& plan);
     void SwitchStencilTo(int mask);
     int StencilMaskAround(int mask) { return Placed(mList->Masks()[mask].outer).stencilMask; }
     void EnterMask(int mask);
@@ -49,4 +67,10 @@ private:
     // What the stream clips to now, when a drawn item has set it: most items share it with the one before.
     const Clip* mClipInForce = nullptr;
     std::vector<std::string> mFailures;
+    std::vector<Plan> mPlans;
+    // What is hidden is drawn here and thrown away, so that the pictures that it shows are found in the same order
+    // as if it were seen: they are read and placed on their sheets alike, and are ready when it comes out again.
+    VertexStream mUnseen;
+    // In whole pixels, what the opaque graphics drawn after the item being planned hide.
+    std::vector<Rect> mCovers;
 };

@@ -32,6 +32,9 @@ public:
     virtual void Draw(Painter& painter) = 0;
     // Around all that Draw paints, in the node's space. What is off screen is not drawn.
     virtual Rect LocalBounds() { return GetNode().LocalRect(); }
+    // Where, in the node's space, what Draw paints hides all that lies beneath it, when it is drawn without a material
+    // and neither it nor what holds it is see-through at all. Empty where that is not known.
+    virtual Rect OpaqueBounds() { return {}; }
     // The size that it would like its node to have, for layout.
     virtual Vec2 PreferredSize() { return Vec2(0); }
 

@@ -3,6 +3,20 @@
 #include "engine/render/graphics/Painter.h"
 #include "engine/resources/Attributes.h"
 
+namespace {
+
+// Where a point of a nine-slice sprite's frame is drawn along one axis, from `from` to `to`, its borders scaled alike.
+float SlicedPlace(float point, float low, float high, float size, float from, float to, float scale) {
+    if (point <= low)
+        return from + point * scale;
+    if (point >= size - high)
+        return to - (size - point) * scale;
+    const float middle = (point - low) / (size - low - high);
+    return from + low * scale + middle * (to - from - (low + high) * scale);
+}
+
+} // namespace
+
 void Image::Read(Attributes& in) {
     Graphic::Read(in);
     in.Read("sprite", mSprite);
@@ -78,14 +92,47 @@ Rect Image::FilledPart(const Rect& rect) const {
     return part;
 }
 
-void Image::DrawSlices(Painter& painter, const Rect& frame, const Rect& shown) const {
+// Only a whole picture is known to hide what lies beneath it: a fill or a sector leaves gaps.
+Rect Image::OpaqueBounds() {
+    const Rect rect = GetNode().LocalRect();
+    if (rect.IsEmpty() || mFillMethod != FillMethod::None || GetColor().a < 1)
+        return {};
+    const Rect frame = SpriteFrame(rect);
+    if (!mSprite)
+        return frame;
+    const Rect& opaque = mSprite->opaque;
+    if (opaque.IsEmpty())
+        return {};
+    if (!mSprite->IsSliced())
+        return Rect{frame.PointAt(opaque.min / mSprite->size), frame.PointAt(opaque.max / mSprite->size)}.Intersection(
+            rect);
+    const Borders& borders = mSprite->borders;
+    const float scale = BorderScaleIn(frame);
+    const Vec2 size = mSprite->size;
+    const auto across = [&](float point) {
+        return SlicedPlace(point, borders.left, borders.right, size.x, frame.min.x, frame.max.x, scale);
+    };
+    const auto up = [&](float point) {
+        return SlicedPlace(point, borders.bottom, borders.top, size.y, frame.min.y, frame.max.y, scale);
+    };
+    return Rect{{across(opaque.min.x), up(opaque.min.y)}, {across(opaque.max.x), up(opaque.max.y)}}.Intersection(rect);
+}
+
+// Both axes shrink alike, so that round corners stay round.
+float Image::BorderScaleIn(const Rect& frame) const {
     const Vec2 low(mSprite->borders.left, mSprite->borders.bottom);
     const Vec2 high(mSprite->borders.right, mSprite->borders.top);
-    // Both axes shrink alike, so that round corners stay round.
     float scale = mBorderScale;
     for (const int axis : {0, 1})
         if ((low + high)[axis] * scale > frame.Size()[axis])
             scale = frame.Size()[axis] / (low + high)[axis];
+    return scale;
+}
+
+void Image::DrawSlices(Painter& painter, const Rect& frame, const Rect& shown) const {
+    const Vec2 low(mSprite->borders.left, mSprite->borders.bottom);
+    const Vec2 high(mSprite->borders.right, mSprite->borders.top);
+    const float scale = BorderScaleIn(frame);
 
     const Rect& uv = mSprite->uv;
     const Vec2 cuts[] = {frame.min, frame.min + low * scale, frame.max - high * scale, frame.max};

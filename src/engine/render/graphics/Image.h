@@ -26,12 +26,15 @@ public:
     void SetFillAmount(float amount) { mFillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
 
     void Draw(Painter& painter) override;
+    Rect OpaqueBounds() override;
     Vec2 PreferredSize() override { return mSprite ? mSprite->size : Vec2(0); }
     void Read(Attributes& in) override;
 
 private:
     Rect SpriteFrame(const Rect& rect) const;
     Rect FilledPart(const Rect& rect) const;
+    float BorderScaleIn(const Rect& frame) const;
+
     void DrawSlices(Painter& painter, const Rect& frame, const Rect& shown) const;
     void DrawPiece(Painter& painter, const Rect& area, const Rect& uv, const Rect& shown) const;
     void DrawSector(Painter& painter, const Rect& area, const Rect& uv) const;

@@ -28,6 +28,8 @@ struct Sprite {
     Rect uv;
     Borders borders;
     bool isOpaque = false;
+    // Where, in the frame, it hides whatever lies beneath it, whichever copy is drawn; empty when nowhere.
+    Rect opaque;
 
     bool IsSliced() const { return borders != Borders{}; }
     // Where the drawn part goes when the frame is stretched over an area.

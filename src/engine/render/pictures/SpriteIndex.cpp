@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kColumnCount = 20;
+constexpr std::size_t kColumnCount = 24;
 // A damaged table must not make us ask for gigabytes.
 constexpr int kLongestSide = 8192;
 
@@ -44,6 +44,10 @@ std::optional<SpriteIndex::Entry> ParseRow(std::string_view row, const std::shar
     sprite.borders = {number(), number(), number(), number()};
     sprite.pivot = fromBottom(pair());
     sprite.isOpaque = number() != 0;
+    const Vec2 opaqueTopLeft = pair();
+    const Vec2 opaqueSize = pair();
+    if (opaqueSize.x > 0 && opaqueSize.y > 0)
+        sprite.opaque = Rect::At(fromBottom(opaqueTopLeft + Vec2(0, opaqueSize.y)), opaqueSize);
     entry.picture = std::make_shared<StoredPicture>(
         StoredPicture{pixels, {whole(), whole()}, {whole(), whole(), whole(), whole()}});
     isSound &= IsSound(*entry.picture);

@@ -9,6 +9,7 @@ namespace {
 constexpr int kVersion = 2;
 constexpr const char* kTableHeader = "path\twidth\theight\ttrimX\ttrimY\ttrimWidth\ttrimHeight\t"
                                      "sliceLeft\tsliceTop\tsliceRight\tsliceBottom\tpivotX\tpivotY\topaque\t"
+                                     "opaqueX\topaqueY\topaqueWidth\topaqueHeight\t"
                                      "pixelWidth\tpixelHeight\tfull\thalf\tquarter\tend\n";
 
 } // namespace
@@ -37,10 +38,12 @@ void Atlas::Add(const AtlasSprite& sprite) {
     const double unitsDown = frame.height / shape.frameHeight;
     const std::array trim = {shape.kept.x * unitsAcross, shape.kept.y * unitsDown, shape.kept.width * unitsAcross,
                              shape.kept.height * unitsDown};
-    table += fmt::format("{}\t{:.7g}\t{:.7g}\t{:.7g}\t{:.7g}\t{:.7g}\t{}\t{}\t{}\t{}\n", sprite.path, frame.width,
-                         frame.height, fmt::join(trim, "\t"), fmt::join(sprite.settings.slice, "\t"),
-                         fmt::join(sprite.settings.pivot, "\t"), shape.isOpaque, shape.kept.width, shape.kept.height,
-                         fmt::join(offsets, "\t"));
+    const std::array opaque = {shape.opaque.x * unitsAcross, shape.opaque.y * unitsDown,
+                               shape.opaque.width * unitsAcross, shape.opaque.height * unitsDown};
+    table += fmt::format("{}\t{:.7g}\t{:.7g}\t{:.7g}\t{:.7g}\t{:.7g}\t{}\t{:.7g}\t{}\t{}\t{}\n", sprite.path,
+                         frame.width, frame.height, fmt::join(trim, "\t"), fmt::join(sprite.settings.slice, "\t"),
+                         fmt::join(sprite.settings.pivot, "\t"), shape.isOpaque, fmt::join(opaque, "\t"),
+                         shape.kept.width, shape.kept.height, fmt::join(offsets, "\t"));
 }
 
 } // namespace Content

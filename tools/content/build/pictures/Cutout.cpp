@@ -9,10 +9,12 @@ namespace Content {
 namespace {
 
 // Raise this with every change to how pictures are rendered or cut, or the cache keeps the old ones.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 // The same for how sketches are drawn, which only they need.
 constexpr int kSketchVersion = 2;
 constexpr double kUsualDensity = 1.5;
+// The smallest copy has a pixel for four of the picture's, and filtering reads one more all round.
+constexpr int kOpaqueMargin = 8;
 // Pictures that cover more get one pixel to a unit.
 constexpr double kLargeArea = 700 * 700;
 
@@ -27,7 +29,10 @@ std::string Cut(const Pixels& pixels, bool keepsFrame, const Place& place) {
     const Area drawn = DrawnArea(pixels, place);
     const Area kept = keepsFrame ? Area{0, 0, pixels.Width(), pixels.Height()} : drawn;
     const Pixels piece = pixels.Cropped(kept);
-    const Cutout::Shape shape{pixels.Width(), pixels.Height(), kept, piece.IsOpaque()};
+    Area opaque = piece.OpaqueArea(kOpaqueMargin);
+    if (!opaque.IsEmpty())
+        opaque = {kept.x + opaque.x, kept.y + opaque.y, opaque.width, opaque.height};
+    const Cutout::Shape shape{pixels.Width(), pixels.Height(), kept, piece.IsOpaque(), opaque};
     return std::string(reinterpret_cast<const char*>(&shape), sizeof shape) + piece.ToPng();
 }
 

@@ -15,6 +15,8 @@ struct Cutout {
         int frameHeight = 0;
         Area kept;
         int isOpaque = 0;
+        // Within the frame, where the picture hides all that lies beneath it, at every copy and however filtered.
+        Area opaque;
     };
 
     // Both render only what the cache does not have.

@@ -127,6 +127,31 @@ bool Pixels::IsOpaque() const {
     return std::ranges::all_of(mPixels, [](const Pixel& pixel) { return pixel.a == UINT8_MAX; });
 }
 
+// Row by row, each column's run of opaque pixels ending in that row is a bar; the largest rectangle under the bars is
+// found with a stack of the bars that are still rising.
+Area Pixels::OpaqueArea(int margin) const {
+    std::vector<int> heights(mWidth + 1, 0);
+    std::vector<int> rising;
+    Area best;
+    for (int y = 0; y < mHeight; ++y) {
+        for (int x = 0; x < mWidth; ++x)
+            heights[x] = At(x, y).a == UINT8_MAX ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= mWidth; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (const int width = x - left; width * height > best.width * best.height)
+                    best = {left, y - height + 1, width, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    const Area inset{best.x + margin, best.y + margin, best.width - 2 * margin, best.height - 2 * margin};
+    return inset.IsEmpty() ? Area{} : inset;
+}
+
 Pixels Pixels::Cropped(const Area& area) const {
     Pixels piece(area.width, area.height);
     for (int y = 0; y < area.height; ++y)

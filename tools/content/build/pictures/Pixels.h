@@ -46,6 +46,8 @@ public:
     // What is not clear, and one pixel more all round where there is room, so that edges stay smooth when turned.
     Area DrawnArea() const;
     bool IsOpaque() const;
+    // The largest upright rectangle of opaque pixels, less the margin all round; empty when there is none.
+    Area OpaqueArea(int margin) const;
     Pixels Cropped(const Area& area) const;
     // A line drawing of the picture in soft ink on pale paper, with its outline and everything drawn inside it: ink
     // where a pixel is darker than those around it, as outlines are, and paper elsewhere.
