@@ -247,6 +247,15 @@ TEST_F(WideWindowTest, BarsFadeOutBeforeTheyWouldShowTheMiddleOfTheGameAgain) {
                 testing::ElementsAre(IsDimmed(Pixel{255, 255, 255, 255}), LooksLike(Pixel::From(Renderer::kBarColor))));
 }
 
+// An open landscape, with nothing in its middle that would read as a copy, may be mirrored across the whole bar.
+TEST_F(WideWindowTest, ALandscapeThatMayBeMirroredWholeCarriesOnAcrossTheBar) {
+    BuildOnCanvas(R"(<node name="Meadow" stretch="both"><BarBackdrop mirror="whole"/>
+        <node name="Grass" stretch="both"><Image color="#FFFFFF" raycast="false"/></node>
+        <node name="Hill" size="160,1280"><Image color="#FF0000" raycast="false"/></node></node>)");
+    DrawFrame();
+    EXPECT_THAT(PixelAt(-300, 0), IsDimmed(Pixel{255, 0, 0, 255}));
+}
+
 // A landscape 500 pixels wide shows as it is up to its edge, 100 pixels into the bar, and mirrored beyond it.
 TEST_F(WideWindowTest, BarsShowWhatABackdropHasBeyondTheGameAndMirrorItPastItsEnd) {
     BuildOnCanvas(R"(<node name="Land" size="1600,1280"><BarBackdrop/>

@@ -9,7 +9,13 @@
 // nothing in the bars answers a touch.
 class BarBackdrop : public Behaviour {
 public:
+    enum class Mirror { Fading, Whole };
+
+    // Whole for an open landscape, which has nothing in its middle that would read as a copy.
+    Mirror mirror = Mirror::Fading;
+
     DrawRole Role() const final { return DrawRole::Backdrop; }
+    void Read(Attributes& in) override;
 };
 
 // Keeps its node and all below it out of the bars, though they stand on a backdrop: a figure such as the heroine, whom

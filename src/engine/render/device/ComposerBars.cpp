@@ -1,6 +1,7 @@
 #include "engine/render/device/Composer.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/canvas/BarBackdrop.h"
 #include "engine/render/graphics/Painter.h"
 
 #include <algorithm>
@@ -89,13 +90,16 @@ void Composer::ComposeBackdrop(int backdrop, const Rect& window) {
     const Rect& game = mStream->Viewport();
     const float left = std::clamp(reach.min.x, window.min.x, game.min.x);
     const float right = std::clamp(reach.max.x, game.max.x, window.max.x);
-    const float clearFor = kMirrorClearFor * game.Width();
-    const float goneAt = kMirrorGoneAt * game.Width();
     ComposeBarPart(backdrop, Between(window.min.x, left, window), MirroredAbout(left));
-    FadeMirror(Between(window.min.x, left, window), left - clearFor, left - goneAt);
     ComposeBarPart(backdrop, Between(left, game.min.x, window), {});
     ComposeBarPart(backdrop, Between(game.max.x, right, window), {});
     ComposeBarPart(backdrop, Between(right, window.max.x, window), MirroredAbout(right));
+    if (const Ref<BarBackdrop> marking = node.Get<BarBackdrop>();
+        marking && marking->mirror == BarBackdrop::Mirror::Whole)
+        return;
+    const float clearFor = kMirrorClearFor * game.Width();
+    const float goneAt = kMirrorGoneAt * game.Width();
+    FadeMirror(Between(window.min.x, left, window), left - clearFor, left - goneAt);
     FadeMirror(Between(right, window.max.x, window), right + clearFor, right + goneAt);
 }
 
