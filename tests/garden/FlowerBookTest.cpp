@@ -1,6 +1,7 @@
 #include "garden/GardenTest.h"
 
 #include "data/items/ItemManager.h"
+#include "engine/core/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Blueprint.h"
 #include "framework/book/CurlBook.h"
@@ -119,6 +120,46 @@ TEST_F(FlowerBookTest, EachPageFacesAPictureOfItsOwnPlant) {
         const Ref<Node> scene = facing ? facing->Find("Scene") : nullptr;
         ASSERT_TRUE(scene) << "The page of the " << PlantOf(*collections[paper]) << " faces an empty one";
         EXPECT_EQ(scene->Get<Image>()->GetSprite()->name, "book_scene_" + PlantOf(*collections[paper]));
+    }
+}
+
+// The book lies with its left half beyond the screen's edge. What a window shows of a left-hand page there is whole
+// on a narrow one; from 3:4 on, where more of the page is seen, it is the plant's meadow, as it always was.
+TEST_F(FlowerBookTest, WhatTheScreenShowsOfALeftHandPageIsWhole) {
+    struct Window {
+        IVec2 pixels;
+        bool isNarrow;
+    };
+    for (const auto& [pixels, isNarrow] : {Window{{720, 1280}, true}, Window{{720, 1680}, true},
+                                           Window{{960, 1280}, false}, Window{{1920, 1080}, false}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Screen::SetWindowSize(pixels);
+        Visit();
+        OpenBook();
+        const Node& screen = *Find("FlowerBookContainer")->Parent();
+        const float screenLeft = screen.ToWorld(screen.LocalRect().min).x;
+        const auto& book = *Find("CurlBook")->Get<GameFramework::CurlBook>();
+        // Each page in turn, as she leafs through the book, and what faces it.
+        for (int paper = 0; paper < std::ssize(book.papers); ++paper) {
+            if (paper > 0) {
+                Tap(Find("FlowerBookContainer")->Find("Next"));
+                RunSeconds(1.5);
+            }
+            const Ref<Node> facing = paper == 0 ? Find("FirstScene") : book.papers[paper - 1].Back;
+            std::vector<Ref<Node>> shown;
+            for (const char* name : {"Scene", "Strip"})
+                if (const Ref<Node> picture = facing->Find(name); picture && picture->IsActive())
+                    shown.push_back(picture);
+            ASSERT_EQ(shown.size(), 1u) << "Paper " << paper << " should face one picture";
+            const Node& picture = *shown.front();
+            if (isNarrow)
+                EXPECT_GE(picture.ToWorld(picture.LocalRect().min).x, screenLeft)
+                    << "Paper " << paper << " faces its " << picture.Name() << " cut by the screen's edge";
+            else
+                EXPECT_EQ(picture.Name(), "Scene") << "Paper " << paper;
+        }
+        CloseBook();
+        RunSeconds(1);
     }
 }
 

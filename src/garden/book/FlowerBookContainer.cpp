@@ -1,5 +1,6 @@
 #include "garden/book/FlowerBookContainer.h"
 
+#include "engine/core/Screen.h"
 #include "engine/resources/Attributes.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Timer.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr float kFirstRevealDelay = 0.5f;
 // The page turner switches dragging off on its own first frame.
 constexpr unsigned kFramesUntilInput = 2;
+// Units of a left-hand page that must be in view for its meadow to say something; with less, only a sliver of it
+// would show, in which nothing is whole, so the page shows the narrow picture that stands by the spine instead.
+constexpr float kLeastViewOfMeadow = 120;
 
 } // namespace
 
@@ -37,6 +41,23 @@ void FlowerBookContainer::OnCreated() {
 void FlowerBookContainer::Init(const FlowerAchievementInfo::List& collections) {
     for (int paper = 0; paper < std::ssize(collections); ++paper)
         Page(paper).Init(collections[paper]);
+    FitLeftPagesToScreen();
+}
+
+// The book is wider than the screen and lies with its right-hand page in view; how much of the left-hand pages the
+// screen shows is the way from its left edge to the spine.
+void FlowerBookContainer::FitLeftPagesToScreen() {
+    const Node& screen = *GetNode().Parent();
+    const float screenLeft = screen.ToWorld(screen.LocalRect().min).x;
+    const float inView = (ccSpine->WorldPosition().x - screenLeft) * Screen::kUnitsPerWorldUnit;
+    const bool isNarrow = inView < kLeastViewOfMeadow;
+    std::vector<Ref<Node>> leftPages{ccFirstScene.Get()};
+    for (const Paper& paper : mBook->papers)
+        leftPages.push_back(paper.Back);
+    for (const Ref<Node>& page : leftPages) {
+        page->Find("Scene")->SetActive(!isNarrow);
+        page->Find("Strip")->SetActive(isNarrow);
+    }
 }
 
 void FlowerBookContainer::OnFirstFrame() {

@@ -25,6 +25,7 @@ private:
     int PaperCount() const { return static_cast<int>(mBook->papers.size()); }
     FlowerBookPage& Page(int paper) const;
     void ShowPlace();
+    void FitLeftPagesToScreen();
     void OnFlip();
     void SetInputEnabled(bool isEnabled);
     void EnableInput() { SetInputEnabled(true); }
@@ -38,6 +39,8 @@ private:
     Binding<GameFramework::CustomButton> prevBtn{this, "Prev"};
     Binding<GameFramework::CustomButton> nextBtn{this, "Next"};
     Binding<GameFramework::CustomButton> closeBtn{this, "Close"};
+    Binding<Node> ccSpine{this, "Spine"};
+    Binding<Node> ccFirstScene{this, "FirstScene"};
     // Holds a toggle for each paper.
     Binding<Node> ccBottom{this, "Bottom"};
 };

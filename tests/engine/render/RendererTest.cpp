@@ -250,21 +250,41 @@ TEST_F(WideWindowTest, BarsMirrorTheBackdropAboutTheGamesEdgesButNothingThatCanB
         <node name="Button" pos="-400,0" size="160,1280"><Image color="#0000FF"/></node></node>)");
     DrawFrame();
     const Pixel red{255, 0, 0, 255};
-    EXPECT_THAT((std::array{PixelAt(-140, 0), PixelAt(-160, 0), PixelAt(-250, 0), PixelAt(250, 0)}),
-                testing::ElementsAre(LooksLike({0, 0, 255, 255}), IsDimmed(red), IsDimmed(red),
-                                     IsDimmed(Pixel{0, 255, 0, 255})));
+    EXPECT_THAT((std::array{PixelAt(-140, 0), PixelAt(-160, 0), PixelAt(160, 0)}),
+                testing::ElementsAre(LooksLike({0, 0, 255, 255}), IsDimmed(red), IsDimmed(Pixel{0, 255, 0, 255})));
+}
+
+// A tree 50 pixels wide stands in the middle of a room as wide as the game. Mirrored whole, the bar would show it
+// again 125 to 175 pixels outside the west edge; there the bar has faded into its plain colour, while next to the
+// edge the room's floor still carries on.
+TEST_F(WideWindowTest, BarsFadeOutBeforeTheyWouldShowTheMiddleOfTheGameAgain) {
+    BuildOnCanvas(R"(<node name="Room" stretch="both"><BarBackdrop/>
+        <node name="Floor" stretch="both"><Image color="#FFFFFF" raycast="false"/></node>
+        <node name="Tree" size="160,1280"><Image color="#FF0000" raycast="false"/></node></node>)");
+    DrawFrame();
+    EXPECT_THAT((std::array{PixelAt(-155, 0), PixelAt(-300, 0)}),
+                testing::ElementsAre(IsDimmed(Pixel{255, 255, 255, 255}), LooksLike(Pixel::From(Renderer::kBarColor))));
+}
+
+// An open landscape, with nothing in its middle that would read as a copy, may be mirrored across the whole bar.
+TEST_F(WideWindowTest, ALandscapeThatMayBeMirroredWholeCarriesOnAcrossTheBar) {
+    BuildOnCanvas(R"(<node name="Meadow" stretch="both"><BarBackdrop mirror="whole"/>
+        <node name="Grass" stretch="both"><Image color="#FFFFFF" raycast="false"/></node>
+        <node name="Hill" size="160,1280"><Image color="#FF0000" raycast="false"/></node></node>)");
+    DrawFrame();
+    EXPECT_THAT(PixelAt(-300, 0), IsDimmed(Pixel{255, 0, 0, 255}));
 }
 
 // A landscape 500 pixels wide shows as it is up to its edge, 100 pixels into the bar, and mirrored beyond it.
 TEST_F(WideWindowTest, BarsShowWhatABackdropHasBeyondTheGameAndMirrorItPastItsEnd) {
     BuildOnCanvas(R"(<node name="Land" size="1600,1280"><BarBackdrop/>
         <node name="Sky" size="1600,1280"><Image color="#FFFFFF" raycast="false"/></node>
-        <node name="Tree" pos="-640,0" size="160,1280"><Image color="#FF0000" raycast="false"/></node>
+        <node name="Tree" pos="-704,0" size="160,1280"><Image color="#FF0000" raycast="false"/></node>
         <node name="Sign" pos="640,0" size="160,1280"><Image color="#0000FF"/></node></node>)");
     DrawFrame();
     const Pixel red{255, 0, 0, 255};
     const Pixel white{255, 255, 255, 255};
-    EXPECT_THAT((std::array{PixelAt(-200, 0), PixelAt(-300, 0), PixelAt(-170, 0), PixelAt(-330, 0), PixelAt(200, 0)}),
+    EXPECT_THAT((std::array{PixelAt(-200, 0), PixelAt(-260, 0), PixelAt(-170, 0), PixelAt(-310, 0), PixelAt(200, 0)}),
                 testing::ElementsAre(IsDimmed(red), IsDimmed(red), IsDimmed(white), IsDimmed(white), IsDimmed(white)));
 }
 

@@ -54,6 +54,7 @@ private:
     void ComposeBackdrop(int backdrop, const Rect& window);
     void ComposeBarPart(int backdrop, const Rect& part, const Affine& mirror);
     void DrawInBar(const DrawItem& item, const Rect& part, const Affine& mirror);
+    void FadeMirror(const Rect& part, float clearAt, float wholeAt);
     void ComposeShades(const Rect& window);
     void DrawStretched(const DrawItem& item, const Rect& bar, const Affine& across);
 

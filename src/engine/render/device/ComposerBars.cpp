@@ -1,5 +1,7 @@
 #include "engine/render/device/Composer.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/render/canvas/BarBackdrop.h"
 #include "engine/render/graphics/Painter.h"
 
 #include <algorithm>
@@ -10,6 +12,12 @@ namespace {
 constexpr Color kBarShade{0.44f, 0.4f, 0.52f};
 // A shade lets the game be seen through it; what hides the game is the game's own and stays in the column.
 constexpr float kShadeAtMost = 0.95f;
+
+// Where a mirrored backdrop fades into the bar's plain colour, as shares of the game's width from the mirror's edge.
+// Next to the game the mirror carries the room or the meadow on; further out it would show the middle of the game
+// again, the tree, the house or the dress on its stand, plainly repeated.
+constexpr float kMirrorClearFor = 0.06f;
+constexpr float kMirrorGoneAt = 0.33f;
 
 Affine MirroredAbout(float x) {
     return {{-1, 0}, {0, 1}, {2 * x, 0}};
@@ -86,6 +94,33 @@ void Composer::ComposeBackdrop(int backdrop, const Rect& window) {
     ComposeBarPart(backdrop, Between(left, game.min.x, window), {});
     ComposeBarPart(backdrop, Between(game.max.x, right, window), {});
     ComposeBarPart(backdrop, Between(right, window.max.x, window), MirroredAbout(right));
+    if (const Ref<BarBackdrop> marking = node.Get<BarBackdrop>();
+        marking && marking->mirror == BarBackdrop::Mirror::Whole)
+        return;
+    const float clearFor = kMirrorClearFor * game.Width();
+    const float goneAt = kMirrorGoneAt * game.Width();
+    FadeMirror(Between(window.min.x, left, window), left - clearFor, left - goneAt);
+    FadeMirror(Between(right, window.max.x, window), right + clearFor, right + goneAt);
+}
+
+// Lays the bar's plain colour over the mirrored part: none of it up to the one line, all of it from the other on.
+void Composer::FadeMirror(const Rect& part, float clearAt, float wholeAt) {
+    if (part.Width() <= 0)
+        return;
+    mClipInForce = nullptr;
+    mStream->SetClip({part});
+    Painter painter(*mStream, {}, 1, nullptr);
+    const Color whole = Renderer::kBarColor;
+    const Color clear = whole.WithAlpha(0);
+    const std::array<PaintVertex, 4> ramp{{{{clearAt, part.min.y}, {0, 0}, clear},
+                                           {{clearAt, part.max.y}, {0, 0}, clear},
+                                           {{wholeAt, part.min.y}, {0, 0}, whole},
+                                           {{wholeAt, part.max.y}, {0, 0}, whole}}};
+    constexpr std::array<std::uint16_t, 6> kTwoTriangles{0, 1, 2, 1, 3, 2};
+    painter.DrawTriangles(nullptr, ramp, kTwoTriangles);
+    // Beyond the ramp, out to the window's edge on whichever side that is.
+    const float outer = wholeAt < clearAt ? part.min.x : part.max.x;
+    painter.FillRect({{std::min(wholeAt, outer), part.min.y}, {std::max(wholeAt, outer), part.max.y}}, whole);
 }
 
 void Composer::ComposeBarPart(int backdrop, const Rect& part, const Affine& mirror) {
