@@ -64,8 +64,12 @@ void TowerView::OnCreated() {
 }
 
 void TowerView::Tick() {
-    if (mHanging)
+    if (mHanging) {
+        const float height = mView.y;
         Follow(Wanted());
+        if (IsCakeFalling())
+            HoldAbove(height);
+    }
     ShowView();
 }
 
@@ -76,6 +80,23 @@ Ref<Node> TowerView::TopCake() const {
         if (const Ref<Cake> cake = node->Get<Cake>(); cake && cake->HasLanded() && (!top || TopOf(*node) > TopOf(*top)))
             top = node;
     return top;
+}
+
+// A cake that has been let go and has not yet touched anything.
+bool TowerView::IsCakeFalling() const {
+    for (const Ref<Node>& node : ccCakeRoot->ChildRefs())
+        if (const Ref<Cake> cake = node->Get<Cake>(); cake && node != mHanging && !cake->HasLanded())
+            return true;
+    return false;
+}
+
+// A cake in the air falls from rest, and a toppling tower may fall faster: a view that sank with the tower would make
+// the cake rise on the screen, back into the swing and behind the coin counter. So the view waits above until it lands.
+void TowerView::HoldAbove(float height) {
+    if (mView.y >= height)
+        return;
+    mView.y = height;
+    mViewSpeed.y = 0;
 }
 
 // Also comes back when the tower has toppled: down to the floor and, once no cake is left on the plate, to where the

@@ -23,6 +23,8 @@ private:
     Vec2 Wanted();
     void AimAt(Ref<Node> top);
     float FreeSway(const Node& top) const;
+    bool IsCakeFalling() const;
+    void HoldAbove(float height);
     void Follow(Vec2 wanted);
     void ShowView();
     void ShowHanging();

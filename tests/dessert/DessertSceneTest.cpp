@@ -1,4 +1,5 @@
 #include "data/GlobalDefinition.h"
+#include "dessert/Cake.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/canvas/Camera.h"
@@ -207,6 +208,41 @@ TEST_F(DessertSceneTest, ATowerThatLeansBackBringsTheViewBackToTheRoom) {
     DropBeside(*first, -100);
     EXPECT_NEAR(sideways(), 0, 1);
     EXPECT_THAT(TakeReports(), testing::Each("True"));
+}
+
+// A tall tower is knocked out from low down while the player goes on tapping. The view goes down with the falling
+// tower, but never so fast that a cake let go, still falling, would rise on the screen: back up into the swing, or
+// behind the coin counter above it.
+TEST_F(DessertSceneTest, ACakeStillFallingNeverRisesOnTheScreen) {
+    constexpr int kTiers = 12;
+    constexpr int kFramesBetweenTaps = 20;
+    constexpr int kTaps = 4;
+    // Rounding, in pixels.
+    constexpr float kStill = 0.5f;
+    for (int tier = 0; tier < kTiers; ++tier)
+        DropAt(0);
+    const Ref<Node> low = Find("CakeRoot")->FindChild("1");
+    low->SetAnchoredPosition(low->AnchoredPosition() + Vec2(2 * low->Size().x, 0));
+
+    const float swingBottom = OnScreen(*Swinging()).min.y;
+    // The highest each falling cake has been on the screen since it cleared the swing.
+    std::map<std::string, float> highest;
+    for (int frame = 0; frame < kTaps * kFramesBetweenTaps + 3 * 60; ++frame) {
+        if (frame % kFramesBetweenTaps == 0 && frame < kTaps * kFramesBetweenTaps)
+            Tap();
+        RunFrames();
+        for (const Ref<Node>& cake : Find("CakeRoot")->ChildRefs()) {
+            if (cake == Swinging() || cake->Get<Cake>()->HasLanded())
+                continue;
+            const float top = OnScreen(*cake).max.y;
+            const auto [place, isNew] = highest.try_emplace(cake->Name(), top);
+            ASSERT_LE(top, place->second + kStill) << "cake " << cake->Name() << " rose, frame " << frame;
+            ASSERT_FALSE(place->second < swingBottom && top >= swingBottom)
+                << "cake " << cake->Name() << " came back into the swing, frame " << frame;
+            place->second = top;
+        }
+    }
+    ASSERT_EQ(highest.size(), kTaps);
 }
 
 TEST_F(DessertSceneTest, AfterAMissTheNextCakeDoesNotFit) {
