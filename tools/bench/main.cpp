@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     offer("start", "The time to the first frame, against a bare window", BenchStart);
     CLI::App* const loads = offer("loads", "Scene changes and opening panels", [&] { BenchLoads(play); });
     offer("scaling", "From 1,000 nodes to 50,000, shown and hidden", BenchScaling);
-    offer("memory", "The peak over a tour of all scenes", BenchMemory);
+    offer("memory", "The peak over a tour of all scenes, and in the idle hub", BenchMemory);
     offer("still", "The allocations of screens that nobody touches", BenchStill);
     offer("minimised", "The processor time of a minimised game", BenchMinimised);
     scenes->add_option("NAME", play.only, "Only this one");
