@@ -96,6 +96,8 @@ struct Renderer::Parts {
 Renderer::Renderer() : mParts(std::make_unique<Parts>()) {
     KeepFreedMemory();
     sParts = mParts.get();
+    for (const NotingStore& store : NotingStores())
+        store.forget();
 }
 
 Renderer::~Renderer() {

@@ -52,6 +52,8 @@ public:
     struct NotingStore {
         void (*startNoting)();
         bool (*loadNoted)(); // whether there was anything to make
+        // A new device has none of what the store put on the one before.
+        void (*forget)();
         bool operator==(const NotingStore&) const = default;
     };
     // Once is enough, even before main; the store stays for the rest of the process.
