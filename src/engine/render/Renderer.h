@@ -19,9 +19,9 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
 
-    // Keeps freed memory in the process, which the software renderer needs to be quick. The C library's settings may
-    // change only while no other thread runs, so a program with threads calls this first; the first renderer does it
-    // otherwise.
+    // Keeps freed memory in the process, which the software renderer needs to be quick, in one heap that all threads
+    // share. The C library's settings may change only while no other thread runs, so a program with threads calls this
+    // first; the first renderer does it otherwise.
     static void KeepFreedMemory();
 
     // Draws all cameras into the window. The frame before is shown only now, once this one is composed and before it is
