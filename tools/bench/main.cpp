@@ -1,10 +1,13 @@
 #include "bench/Benchmarks.h"
 #include "engine/core/errors/Failure.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/render/Renderer.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
+    // As the game does, before any window starts the renderer's threads. The games that are measured inherit it.
+    Renderer::KeepFreedMemory();
     constexpr int kWrongUse = 2;
     std::function<void()> chosen;
     PlayOptions play;
