@@ -153,6 +153,11 @@ void Renderer::ReleasePictures() {
 #endif
 }
 
+void Renderer::LetUnshownPicturesGo() {
+    if (sParts)
+        sParts->device.Pictures().LetUnshownGo();
+}
+
 void Renderer::AddNotingStore(NotingStore store) {
     if (std::ranges::find(NotingStores(), store) == NotingStores().end())
         NotingStores().push_back(store);
@@ -168,6 +173,10 @@ std::size_t Renderer::SentIndexCount() {
 
 int Renderer::PictureLookUpCount() {
     return sParts ? sParts->pictureLookUpCount : 0;
+}
+
+long Renderer::PicturePixelCount() {
+    return sParts ? sParts->device.Pictures().PixelCount() : 0;
 }
 
 Bitmap Renderer::ReadWindow() {

@@ -40,12 +40,16 @@ public:
     // Makes room on the device for the sprites of another scene, and hands back to the system the memory that the last
     // one freed.
     static void ReleasePictures();
+    // Lets go of the pictures that the last frame did not show, before a moment that brings many new ones at once.
+    static void LetUnshownPicturesGo();
     // Of the last frame, into textures as well as the window.
     static int DrawCallCount();
     // Of the last frame too: the indices sent to the device, which keeps those that have not changed, and the
     // pictures looked up in the picture cache, which each texture remembers its place in.
     static std::size_t SentIndexCount();
     static int PictureLookUpCount();
+    // The pixels that the device holds for pictures now.
+    static long PicturePixelCount();
 
     // A store beside the pictures that graphics fill as they draw, as the glyphs are. A frame that finds something
     // missing is composed twice: the first time each store only notes what is missing, and then makes it all at once.
