@@ -27,7 +27,7 @@ void BenchMinimised();
 void BenchScenes(const PlayOptions& options);
 // Each scene change and each opening of a panel on a tour of the game, against the same.
 void BenchLoads(const PlayOptions& options);
-// The peak memory of that tour.
+// The peak memory of that tour, and of the hub left alone.
 void BenchMemory();
 // The allocations of screens that nobody touches.
 void BenchStill();

@@ -16,7 +16,9 @@ namespace {
 using Frames = std::span<const Recording::Frame>;
 
 constexpr const char* kTour = "tour.playtest";
-constexpr double kMemoryBudgetMegabytes = 250;
+constexpr const char* kIdleHub = "still/hub.playtest";
+constexpr double kTourBudgetMegabytes = 200;
+constexpr double kIdleHubBudgetMegabytes = 140;
 // A panel fades in, so its pictures may first be needed some frames after it was asked for.
 constexpr std::size_t kFramesOfPanelEntering = 20;
 
@@ -90,10 +92,14 @@ void BenchLoads(const PlayOptions& options) {
     }
 }
 
+// The tour's peak, and that of a game started in the hub and left alone there, each in a process of its own.
 void BenchMemory() {
-    const long peak = Recording::WithoutFloor(Recording::ScriptPath(kTour)).peakMegabytes;
-    fmt::print("memory peak_mb={} budget_mb={} ratio={:.2f}\n", peak, kMemoryBudgetMegabytes,
-               peak / kMemoryBudgetMegabytes);
+    const auto print = [](std::string_view name, const char* script, double budget) {
+        const long peak = Recording::WithoutFloor(Recording::ScriptPath(script)).peakMegabytes;
+        fmt::print("memory {} peak_mb={} budget_mb={} ratio={:.2f}\n", name, peak, budget, peak / budget);
+    };
+    print("tour", kTour, kTourBudgetMegabytes);
+    print("idle_hub", kIdleHub, kIdleHubBudgetMegabytes);
 }
 
 void BenchStill() {

@@ -1,10 +1,13 @@
 #include "bench/Benchmarks.h"
 #include "engine/core/errors/Failure.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/render/Renderer.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
+    // As the game does, before any window starts the renderer's threads. The games that are measured inherit it.
+    Renderer::KeepFreedMemory();
     constexpr int kWrongUse = 2;
     std::function<void()> chosen;
     PlayOptions play;
@@ -22,7 +25,7 @@ int main(int argc, char** argv) {
     offer("start", "The time to the first frame, against a bare window", BenchStart);
     CLI::App* const loads = offer("loads", "Scene changes and opening panels", [&] { BenchLoads(play); });
     offer("scaling", "From 1,000 nodes to 50,000, shown and hidden", BenchScaling);
-    offer("memory", "The peak over a tour of all scenes", BenchMemory);
+    offer("memory", "The peak over a tour of all scenes, and in the idle hub", BenchMemory);
     offer("still", "The allocations of screens that nobody touches", BenchStill);
     offer("minimised", "The processor time of a minimised game", BenchMinimised);
     scenes->add_option("NAME", play.only, "Only this one");

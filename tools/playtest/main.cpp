@@ -1,4 +1,5 @@
 #include "engine/core/errors/Log.h"
+#include "engine/render/Renderer.h"
 #include "playtest/Options.h"
 #include "playtest/ScriptRun.h"
 
@@ -6,6 +7,8 @@
 #include <iostream>
 
 int main(int count, char** words) {
+    // As the game does, before the window starts the renderer's threads.
+    Renderer::KeepFreedMemory();
     // Scripts are written and mended by reading what the game did.
     Log::printedFrom = LogLevel::Info;
     Options options;

@@ -26,6 +26,10 @@ constexpr int kFreeMemoryKept = 256 << 20;
 // when freed, so that opening a panel faulted in every page of its pictures twice. Up to the largest that the C
 // library allows, they come from the kept memory instead, which costs 20 to 40 MB more at the peak of a tour.
 constexpr int kLargestFromHeap = 32 << 20;
+// The C library gives each thread that allocates a heap of its own, up to eight for every core, and each keeps what its
+// thread frees. The software renderer's threads and those that read pictures side by side allocate little and seldom,
+// but their heaps kept 12 to 20 MB, with under 1 MB in use. They share the main one instead.
+constexpr int kHeaps = 1;
 
 std::vector<Renderer::NotingStore>& NotingStores() {
     static std::vector<Renderer::NotingStore> stores;
@@ -36,8 +40,8 @@ std::vector<Renderer::NotingStore>& NotingStores() {
 
 void Renderer::KeepFreedMemory() {
 #ifdef __GLIBC__
-    static const bool isKept =
-        mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept) != 0 && mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) != 0;
+    static const bool isKept = mallopt(M_TRIM_THRESHOLD, kFreeMemoryKept) != 0 &&
+                               mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) != 0 && mallopt(M_ARENA_MAX, kHeaps) != 0;
     (void)isKept;
 #endif
 }
@@ -96,6 +100,8 @@ struct Renderer::Parts {
 Renderer::Renderer() : mParts(std::make_unique<Parts>()) {
     KeepFreedMemory();
     sParts = mParts.get();
+    for (const NotingStore& store : NotingStores())
+        store.forget();
 }
 
 Renderer::~Renderer() {
@@ -147,6 +153,11 @@ void Renderer::ReleasePictures() {
 #endif
 }
 
+void Renderer::LetUnshownPicturesGo() {
+    if (sParts)
+        sParts->device.Pictures().LetUnshownGo();
+}
+
 void Renderer::AddNotingStore(NotingStore store) {
     if (std::ranges::find(NotingStores(), store) == NotingStores().end())
         NotingStores().push_back(store);
@@ -162,6 +173,10 @@ std::size_t Renderer::SentIndexCount() {
 
 int Renderer::PictureLookUpCount() {
     return sParts ? sParts->pictureLookUpCount : 0;
+}
+
+long Renderer::PicturePixelCount() {
+    return sParts ? sParts->device.Pictures().PixelCount() : 0;
 }
 
 Bitmap Renderer::ReadWindow() {

@@ -19,9 +19,9 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
 
-    // Keeps freed memory in the process, which the software renderer needs to be quick. The C library's settings may
-    // change only while no other thread runs, so a program with threads calls this first; the first renderer does it
-    // otherwise.
+    // Keeps freed memory in the process, which the software renderer needs to be quick, in one heap that all threads
+    // share. The C library's settings may change only while no other thread runs, so a program with threads calls this
+    // first; the first renderer does it otherwise.
     static void KeepFreedMemory();
 
     // Draws all cameras into the window. The frame before is shown only now, once this one is composed and before it is
@@ -40,18 +40,24 @@ public:
     // Makes room on the device for the sprites of another scene, and hands back to the system the memory that the last
     // one freed.
     static void ReleasePictures();
+    // Lets go of the pictures that the last frame did not show, before a moment that brings many new ones at once.
+    static void LetUnshownPicturesGo();
     // Of the last frame, into textures as well as the window.
     static int DrawCallCount();
     // Of the last frame too: the indices sent to the device, which keeps those that have not changed, and the
     // pictures looked up in the picture cache, which each texture remembers its place in.
     static std::size_t SentIndexCount();
     static int PictureLookUpCount();
+    // The pixels that the device holds for pictures now.
+    static long PicturePixelCount();
 
     // A store beside the pictures that graphics fill as they draw, as the glyphs are. A frame that finds something
     // missing is composed twice: the first time each store only notes what is missing, and then makes it all at once.
     struct NotingStore {
         void (*startNoting)();
         bool (*loadNoted)(); // whether there was anything to make
+        // A new device has none of what the store put on the one before.
+        void (*forget)();
         bool operator==(const NotingStore&) const = default;
     };
     // Once is enough, even before main; the store stays for the rest of the process.

@@ -93,6 +93,9 @@ Routine SceneSystem::CoverScreen(std::string loadingUIName) {
 
     if (!loadingUIName.empty()) {
         Announce(EventIdType::BeginLoadScene);
+        // The loading panel's large pictures come in over the scene, and the device need hold no more beside them than
+        // the scene shows: not what earlier panels and moments left on it.
+        Renderer::LetUnshownPicturesGo();
         mLoadingPanel = UIPanelManager::Instance().ShowUIPanel<LoadingSceneBaseUI>(loadingUIName);
     }
     if (IsLoadingPanelShown())

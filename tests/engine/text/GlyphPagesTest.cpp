@@ -3,6 +3,7 @@
 #include "engine/render/pictures/Texture.h"
 #include "engine/text/fonts/Font.h"
 #include "engine/text/fonts/Fonts.h"
+#include "support/PixelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ struct Letter {
     const Font& font;
     unsigned id;
 };
+
+// The pages are on a graphics device, from which their pixels are read back.
+class GlyphPagesOnScreenTest : public PixelTest {};
 
 } // namespace
 
@@ -58,7 +62,7 @@ TEST(GlyphPagesTest, AFrameThatNeedsManyPagesKeepsThem) {
 
 // As in a frame that is composed twice: the glyphs are noted, then spread side by side, and come out as they would at
 // once.
-TEST(GlyphPagesTest, NotedGlyphsAreRasterisedTogetherAndAlike) {
+TEST_F(GlyphPagesOnScreenTest, NotedGlyphsAreRasterisedTogetherAndAlike) {
     const Letter w("W");
     const Letter o("o");
     const auto pixelsOf = [](const PagedGlyph& glyph) {
@@ -86,4 +90,13 @@ TEST(GlyphPagesTest, NotedGlyphsAreRasterisedTogetherAndAlike) {
 
     GlyphPages::StartNoting();
     EXPECT_FALSE(GlyphPages::LoadNoted());
+}
+
+// A page is as large as a sheet of pictures, and nothing but the device reads its glyphs.
+TEST_F(GlyphPagesOnScreenTest, APageKeepsNoCopyOfItsGlyphsInMainMemory) {
+    GlyphPages::Clear();
+    const Letter w("W");
+    const PagedGlyph& glyph = GlyphPages::Find(w.font, w.id, 60, 0);
+    ASSERT_TRUE(glyph.page);
+    EXPECT_FALSE(glyph.page->HoldsPixels());
 }

@@ -29,6 +29,10 @@ constexpr long kOwnTexturesBudget = 6'000'000;
 // How many of the largest shared pictures' worth of small ones are read side by side.
 constexpr long kSmallOnesReadAtOnce = 16;
 
+long AreaOf(IVec2 size) {
+    return long(size.x) * size.y;
+}
+
 // How many times the pixels of a canvas unit, along a side, the window shows; never less than one.
 float Density() {
     return std::max(1.0f, Screen::PixelsPerUnit());
@@ -193,6 +197,24 @@ void PictureCache::Release() {
     ShrinkOwnTexturesTo(0, mFrame);
     // The small first sheet is for the splash alone.
     mHasMadeSheet = true;
+}
+
+// A sheet cannot give back a part of itself, so those that hold what was shown go with the rest, and what is shown
+// again is read anew. With one sheet nothing would be gained.
+void PictureCache::LetUnshownGo() {
+    if (mSheets.size() > 1)
+        EmptySheets();
+    ShrinkOwnTexturesTo(0, mFrame);
+}
+
+long PictureCache::PixelCount() const {
+    long count = 0;
+    for (const auto& sheet : mSheets)
+        count += AreaOf(sheet->texture.Size());
+    for (const auto& [picture, kept] : mKept)
+        if (kept.ownTexture)
+            count += AreaOf(kept.ownTexture->Size());
+    return count;
 }
 
 void PictureCache::Load(Kept& kept) {

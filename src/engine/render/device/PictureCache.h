@@ -39,6 +39,11 @@ public:
     void BeginFrame();
     // What the next frames still show comes back by itself.
     void Release();
+    // The same for what the last frame did not show, which is all that goes: the large pictures with textures of their
+    // own, and the sheets unless there is only one.
+    void LetUnshownGo();
+    // What the device holds for pictures: every sheet whole, however full, and each texture of a picture of its own.
+    long PixelCount() const;
 
 private:
     struct Sheet;

@@ -44,6 +44,8 @@ public:
     void Update(const Bitmap& block, IVec2 topLeft = {0, 0});
     // The pixels, which stay in main memory from then on.
     virtual const Bitmap& Pixels();
+    // Whether a copy of the pixels is kept in main memory, beside the one on the device.
+    bool HoldsPixels() const { return !mBitmap.IsEmpty(); }
 
     // Set for a sprite's picture as long as it is unchanged. Graphics then draw it from the picture cache.
     const std::shared_ptr<const StoredPicture>& Stored() const { return mStored; }

@@ -2,7 +2,8 @@
 
 #include "engine/core/Parallel.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/pictures/Texture.h"
+#include "engine/render/device/Device.h"
+#include "engine/render/pictures/RenderTexture.h"
 #include "engine/text/fonts/Font.h"
 
 #include <algorithm>
@@ -25,10 +26,18 @@ struct GlyphKey {
     auto operator<=>(const GlyphKey&) const = default;
 };
 
-// A texture that is filled in shelves, each for glyphs of about one height.
+// A texture that is filled in shelves, each for glyphs of about one height. Its pixels are on the device alone: a copy
+// in main memory, which nothing reads, would cost as much again. It is cleared there, so that filtering at the edge of
+// a glyph's border finds nothing but clear white, as it would in a copy.
 class Page {
 public:
+    Page() { mTexture.Clear(); }
+
     Texture& Picture() { return mTexture; }
+    void Put(Bitmap glyph, IVec2 place) {
+        if (Device* device = Device::Current())
+            device->Send(std::move(glyph), mTexture, place);
+    }
 
     std::optional<IVec2> Reserve(IVec2 size) {
         const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -43,7 +52,7 @@ public:
     }
 
 private:
-    Texture mTexture{Bitmap(IVec2(kPageSize), kClearWhite)};
+    RenderTexture mTexture{IVec2(kPageSize)};
     std::map<int, IVec2> mNextOnShelf;
     int mUsedHeight = 0;
 };
@@ -63,7 +72,8 @@ Store& TheStore() {
 }
 
 // The renderer lets each frame note the glyphs that it lacks, to be rasterised together.
-const bool kNotesWithTheRenderer = (Renderer::AddNotingStore({&GlyphPages::StartNoting, &GlyphPages::LoadNoted}), true);
+const bool kNotesWithTheRenderer =
+    (Renderer::AddNotingStore({&GlyphPages::StartNoting, &GlyphPages::LoadNoted, &GlyphPages::Clear}), true);
 
 Bitmap WithBorder(const GlyphImage& image) {
     Bitmap bitmap(image.size + 2 * kBorder, kClearWhite);
@@ -73,13 +83,13 @@ Bitmap WithBorder(const GlyphImage& image) {
     return bitmap;
 }
 
-std::pair<Texture*, IVec2> Reserve(IVec2 size) {
+std::pair<Page*, IVec2> Reserve(IVec2 size) {
     auto& pages = TheStore().pages;
     for (const auto& page : pages)
         if (const std::optional<IVec2> place = page->Reserve(size))
-            return {&page->Picture(), *place};
+            return {page.get(), *place};
     Page& fresh = *pages.emplace_back(std::make_unique<Page>());
-    return {&fresh.Picture(), fresh.Reserve(size).value()};
+    return {&fresh, fresh.Reserve(size).value()};
 }
 
 FilledGlyph Filled(const GlyphKey& key) {
@@ -88,13 +98,15 @@ FilledGlyph Filled(const GlyphKey& key) {
 
 PagedGlyph Add(const GlyphKey& key, const GlyphImage& image) {
     const float pixelSize = key.pixelSize;
-    const Bitmap bitmap = WithBorder(image);
-    if (image.coverage.empty() || bitmap.Width() > kPageSize || bitmap.Height() > kPageSize)
+    Bitmap bitmap = WithBorder(image);
+    const IVec2 size = bitmap.Size();
+    if (image.coverage.empty() || size.x > kPageSize || size.y > kPageSize)
         return {};
-    const auto [page, place] = Reserve(bitmap.Size());
-    page->Update(bitmap, place);
-    return {page, page->UvOf(place, bitmap.Size()),
-            Rect::At(Vec2(image.corner - kBorder) / pixelSize, Vec2(bitmap.Size()) / pixelSize)};
+    const auto [page, place] = Reserve(size);
+    page->Put(std::move(bitmap), place);
+    Texture& picture = page->Picture();
+    return {&picture, picture.UvOf(place, size),
+            Rect::At(Vec2(image.corner - kBorder) / pixelSize, Vec2(size) / pixelSize)};
 }
 
 } // namespace
