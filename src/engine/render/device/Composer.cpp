@@ -36,6 +36,7 @@ void Composer::Compose(const DrawList& list, const Rect& viewport, VertexStream&
     mList = &list;
     mStream = &stream;
     stream.Begin(viewport);
+    mPainter.emplace(stream, Affine(), 1, nullptr);
     mUnmasked = {{viewport}};
     mPlacedMasks.assign(list.Masks().size(), std::nullopt);
     mMaskInStencil = DrawMask::kNone;
@@ -167,8 +168,8 @@ void Composer::Draw(const DrawItem& item, const Plan& plan) {
         mClipInForce = &mask.inside;
         mStream->SetClip(mask.inside);
     }
-    Painter painter(*mStream, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
-    item.graphic->Draw(painter);
+    mPainter->Restart(plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
+    item.graphic->Draw(*mPainter);
 }
 
 // The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have.
