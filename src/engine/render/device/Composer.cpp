@@ -104,10 +104,13 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
 
 // Only what the stencil buffer leaves alone, and what is drawn upright, is simple enough to hide what lies beneath.
 void Composer::NoteCover(const DrawItem& item, const Plan& plan) {
+    // What the plan alone tells comes first: in a crowd most are turned.
+    if (plan.toPixels.xAxis.y != 0 || plan.toPixels.yAxis.x != 0 || plan.isHidden || plan.bounds.IsEmpty() ||
+        item.alpha < 1)
+        return;
     Graphic& graphic = *item.graphic;
     const PlacedMask& mask = Placed(item.mask);
-    if (plan.bounds.IsEmpty() || plan.isHidden || item.alpha < 1 || graphic.Alpha() < 1 || graphic.GetMaterial() ||
-        mask.stencilMask != DrawMask::kNone || plan.toPixels.xAxis.y != 0 || plan.toPixels.yAxis.x != 0)
+    if (graphic.Alpha() < 1 || graphic.GetMaterial() || mask.stencilMask != DrawMask::kNone)
         return;
     const Rect opaque = graphic.OpaqueBounds();
     if (opaque.IsEmpty())
