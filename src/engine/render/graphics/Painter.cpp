@@ -50,16 +50,6 @@ inline Pixel Painter::VertexColor(const Color& color) {
     return mTint;
 }
 
-void Painter::Restart(const Affine& toPixels, float alpha, const Material* material) {
-    mKnowsTint &= std::memcmp(&alpha, &mAlpha, sizeof(float)) == 0 && !mIsAdditive && mShade == Color::White();
-    mToPixels = toPixels;
-    mAlpha = alpha;
-    mMaterial = material;
-    mIsAdditive = false;
-    mLeastCopy = 0;
-    mShade = Color::White();
-}
-
 void Painter::SetAdditive(bool isAdditive) {
     mKnowsTint &= isAdditive == mIsAdditive;
     mIsAdditive = isAdditive;
@@ -68,6 +58,7 @@ void Painter::SetAdditive(bool isAdditive) {
 void Painter::SetSoftAndShaded(const Color& shade) {
     mLeastCopy = StoredPicture::kCopyCount - 1;
     mShade = shade;
+    mIsShaded = true;
     mKnowsTint = false;
 }
 

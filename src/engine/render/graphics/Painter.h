@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/pictures/Bitmap.h"
 
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -28,7 +29,18 @@ public:
 
     // Paints for another graphic, as a new painter would, but keeps the tint that it worked out last: most graphics
     // are drawn in the colour of the one before.
-    void Restart(const Affine& toPixels, float alpha, const Material* material);
+    void Restart(const Affine& toPixels, float alpha, const Material* material) {
+        if (std::bit_cast<std::uint32_t>(alpha) != std::bit_cast<std::uint32_t>(mAlpha) || mIsAdditive || mIsShaded) {
+            mKnowsTint = false;
+            mIsAdditive = false;
+            mIsShaded = false;
+            mLeastCopy = 0;
+            mShade = Color::White();
+        }
+        mToPixels = toPixels;
+        mAlpha = alpha;
+        mMaterial = material;
+    }
 
     float PixelsPerUnit() const { return glm::length(mToPixels.yAxis); }
 
@@ -69,6 +81,7 @@ private:
     bool mIsAdditive = false;
     int mLeastCopy = 0;
     Color mShade = Color::White();
+    bool mIsShaded = false;
     // The last colour turned into a tint, and that tint.
     bool mKnowsTint = false;
     Color mTinted;
