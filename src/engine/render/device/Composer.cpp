@@ -81,7 +81,8 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
     const Rect& scissor = Placed(item.mask).inside.scissor;
     Plan plan{mWorldToPixels * graphic.GetNode().LocalToWorld()};
     plan.bounds = plan.toPixels.Bounds(graphic.LocalBounds()).Intersection(scissor);
-    if (plan.bounds.IsEmpty())
+    // Above most items nothing is opaque enough to hide them.
+    if (plan.bounds.IsEmpty() || mCovers.empty())
         return plan;
     const Rect* mostHiding = nullptr;
     float mostHidden = 0;
