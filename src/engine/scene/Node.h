@@ -202,7 +202,10 @@ private:
     void ExpireAll();
     void TellChildrenChanged();
 
-    Vec2 AnchorPoint() const;
+    // Every node that moves is placed anew, and this with it.
+    Vec2 AnchorPoint() const {
+        return mParent ? (mAnchorMin + (mAnchorMax - mAnchorMin) * mPivot - mParent->mPivot) * mParent->mSize : Vec2(0);
+    }
     Vec2 AnchorSpan() const;
     void FollowSize();
     void Place() const;

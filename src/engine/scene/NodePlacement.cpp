@@ -77,10 +77,6 @@ Vec2 Node::WorldScale() const {
     return mParent ? mParent->WorldScale() * mScale : mScale;
 }
 
-Vec2 Node::AnchorPoint() const {
-    return mParent ? (mAnchorMin + (mAnchorMax - mAnchorMin) * mPivot - mParent->mPivot) * mParent->mSize : Vec2(0);
-}
-
 Vec2 Node::AnchorSpan() const {
     return mParent ? (mAnchorMax - mAnchorMin) * mParent->mSize : Vec2(0);
 }

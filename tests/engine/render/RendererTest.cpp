@@ -45,6 +45,37 @@ TEST_F(RendererTest, AdditiveAndNormalQuadsShareADrawCallAndHiddenOnesCostNone) 
     EXPECT_EQ(Renderer::DrawCallCount(), 2);
 }
 
+// Graphics drawn one after another in the same colour share its tint only where nothing else changes it.
+TEST_F(RendererTest, EachGraphicIsTintedByItsOwnAlphaAndLightAlsoInTheColourOfTheOneBefore) {
+    const Ref<Node> canvas = BuildOnCanvas(R"(<node name="Plain" size="40" pos="-200,0"><Image color="#FF0000"/></node>
+        <node name="Faded" size="40" pos="-100,0"><CanvasGroup alpha="0.5"/><Image color="#FF0000"/></node>
+        <node name="Plain" size="40" pos="0,0"><Image color="#FF0000"/></node>
+        <node name="Light" size="40" pos="100,0"/>
+        <node name="Plain" size="40" pos="200,0"><Image color="#FF0000"/></node>
+        <node name="Shaded" size="40" pos="0,200"/>
+        <node name="Plain" size="40" pos="0,-200"><Image color="#FF0000"/></node>)");
+    const Color halfRed{1, 0, 0, 0.5f};
+    canvas->Find("Light")->Add<Sketch>([&](Painter& painter) {
+        painter.FillRect({Vec2(-20), Vec2(20)}, halfRed);
+        painter.SetAdditive(true);
+        painter.FillRect({Vec2(-20), {20, 0}}, halfRed);
+    });
+    canvas->Find("Shaded")->Add<Sketch>([](Painter& painter) {
+        painter.SetSoftAndShaded({0.5f, 0.5f, 0.5f});
+        painter.FillRect({Vec2(-20), Vec2(20)}, {1, 0, 0});
+    });
+    DrawFrame();
+    const Pixel half{128, 0, 0, 255};
+    EXPECT_EQ(PixelAt(-200, 0), kRed);
+    EXPECT_THAT(PixelAt(-100, 0), LooksLike(half));
+    EXPECT_EQ(PixelAt(0, 0), kRed);
+    EXPECT_THAT(PixelAt(100, 10), LooksLike(half));
+    EXPECT_THAT(PixelAt(100, -10), LooksLike(kRed));
+    EXPECT_EQ(PixelAt(200, 0), kRed);
+    EXPECT_THAT(PixelAt(0, 200), LooksLike(half));
+    EXPECT_EQ(PixelAt(0, -200), kRed);
+}
+
 TEST_F(RendererTest, WhatDoesNotOverlapIsDrawnTogetherAndTheRestKeepsItsOrder) {
     const Ref<Node> canvas = BuildOnCanvas("");
     const auto addSquare = [&](float x, float size, const Color& color) {

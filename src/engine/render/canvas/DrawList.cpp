@@ -78,6 +78,18 @@ void DrawList::GatherRoots(Ref<Camera> only) {
         std::sort(mItems.begin(), mItems.end(), IsBehind);
 }
 
+// Inlined, since every graphic of every frame comes this way.
+inline void DrawList::Add(Graphic& graphic, const DrawItem& state) {
+    if (!graphic.IsRunning() || (!state.canvas && !Sees(nullptr, graphic.GetNode())))
+        return;
+    DrawItem& item = mItems.emplace_back(state);
+    item.graphic = graphic;
+    item.sortingOrder = graphic.SortingOrder().value_or(state.sortingOrder);
+    item.treeOrder = static_cast<int>(mItems.size());
+    if (!graphic.IsMaskable())
+        item.mask = DrawMask::kNone;
+}
+
 // Most nodes hold a graphic or nothing, and pass on what they inherit as it is.
 void DrawList::Visit(Node& node, const DrawItem& inherited) {
     const std::size_t before = mItems.size();
@@ -146,15 +158,4 @@ bool DrawList::Enter(Canvas& canvas, DrawItem& state) const {
     }
     state.canvas = canvas;
     return canvas.IsRunning() && Sees(state.camera, canvas.GetNode());
-}
-
-void DrawList::Add(Graphic& graphic, const DrawItem& state) {
-    if (!graphic.IsRunning() || (!state.canvas && !Sees(nullptr, graphic.GetNode())))
-        return;
-    DrawItem& item = mItems.emplace_back(state);
-    item.graphic = graphic;
-    item.sortingOrder = graphic.SortingOrder().value_or(state.sortingOrder);
-    item.treeOrder = static_cast<int>(mItems.size());
-    if (!graphic.IsMaskable())
-        item.mask = DrawMask::kNone;
 }

@@ -36,6 +36,7 @@ void Composer::Compose(const DrawList& list, const Rect& viewport, VertexStream&
     mList = &list;
     mStream = &stream;
     stream.Begin(viewport);
+    mPainter.emplace(stream, Affine(), 1, nullptr);
     mUnmasked = {{viewport}};
     mPlacedMasks.assign(list.Masks().size(), std::nullopt);
     mMaskInStencil = DrawMask::kNone;
@@ -80,7 +81,8 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
     const Rect& scissor = Placed(item.mask).inside.scissor;
     Plan plan{mWorldToPixels * graphic.GetNode().LocalToWorld()};
     plan.bounds = plan.toPixels.Bounds(graphic.LocalBounds()).Intersection(scissor);
-    if (plan.bounds.IsEmpty())
+    // Above most items nothing is opaque enough to hide them.
+    if (plan.bounds.IsEmpty() || mCovers.empty())
         return plan;
     const Rect* mostHiding = nullptr;
     float mostHidden = 0;
@@ -103,10 +105,13 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
 
 // Only what the stencil buffer leaves alone, and what is drawn upright, is simple enough to hide what lies beneath.
 void Composer::NoteCover(const DrawItem& item, const Plan& plan) {
+    // What the plan alone tells comes first: in a crowd most are turned.
+    if (plan.toPixels.xAxis.y != 0 || plan.toPixels.yAxis.x != 0 || plan.isHidden || plan.bounds.IsEmpty() ||
+        item.alpha < 1)
+        return;
     Graphic& graphic = *item.graphic;
     const PlacedMask& mask = Placed(item.mask);
-    if (plan.bounds.IsEmpty() || plan.isHidden || item.alpha < 1 || graphic.Alpha() < 1 || graphic.GetMaterial() ||
-        mask.stencilMask != DrawMask::kNone || plan.toPixels.xAxis.y != 0 || plan.toPixels.yAxis.x != 0)
+    if (graphic.Alpha() < 1 || graphic.GetMaterial() || mask.stencilMask != DrawMask::kNone)
         return;
     const Rect opaque = graphic.OpaqueBounds();
     if (opaque.IsEmpty())
@@ -167,8 +172,8 @@ void Composer::Draw(const DrawItem& item, const Plan& plan) {
         mClipInForce = &mask.inside;
         mStream->SetClip(mask.inside);
     }
-    Painter painter(*mStream, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
-    item.graphic->Draw(painter);
+    mPainter->Restart(plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
+    item.graphic->Draw(*mPainter);
 }
 
 // The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have.

@@ -2,6 +2,9 @@
 
 #include "engine/render/canvas/DrawList.h"
 #include "engine/render/device/VertexStream.h"
+#include "engine/render/graphics/Painter.h"
+
+#include <optional>
 
 // Turns a draw list into triangles. It leaves out what cannot be seen, under an opaque graphic drawn later as well as
 // off screen, and puts the masks into force: upright rectangles by the scissor, all others through the stencil buffer.
@@ -67,6 +70,8 @@ private:
     int mMaskInStencil = DrawMask::kNone;
     // What the stream clips to now, when a drawn item has set it: most items share it with the one before.
     const Clip* mClipInForce = nullptr;
+    // Paints one item after another into the stream, so that what the last worked out is there for the next.
+    std::optional<Painter> mPainter;
     std::vector<std::string> mFailures;
     std::vector<Plan> mPlans;
     // What is hidden is drawn here and thrown away, so that the pictures that it shows are found in the same order

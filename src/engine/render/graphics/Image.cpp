@@ -57,7 +57,8 @@ void Image::Draw(Painter& painter) {
     if (rect.IsEmpty())
         return;
     const bool isWhole = mFillMethod == FillMethod::None && mAspect != Aspect::Cover;
-    const Rect frame = SpriteFrame(rect);
+    // Most images are stretched over their rectangle.
+    const Rect frame = mAspect == Aspect::Stretch ? rect : SpriteFrame(rect);
     if (isWhole && mSprite && !mSprite->IsSliced())
         return painter.DrawSprite(*mSprite, frame, GetColor());
 

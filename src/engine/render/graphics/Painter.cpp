@@ -6,6 +6,7 @@
 #include "engine/render/pictures/Sprite.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -33,15 +34,32 @@ float AreaBetween(Vec2 a, Vec2 b) {
 } // namespace
 
 // A premultiplied colour without alpha hides nothing of what lies beneath, and so is added to it.
-inline Pixel Painter::VertexColor(const Color& color) const {
+Pixel Painter::TintOf(const Color& color) const {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * mAlpha;
     return Pixel::From(
         {color.r * mShade.r * alpha, color.g * mShade.g * alpha, color.b * mShade.b * alpha, mIsAdditive ? 0 : alpha});
 }
 
+// The same bits make the same tint.
+inline Pixel Painter::VertexColor(const Color& color) {
+    if (!mKnowsTint || std::memcmp(&color, &mTinted, sizeof(Color)) != 0) {
+        mTint = TintOf(color);
+        mTinted = color;
+        mKnowsTint = true;
+    }
+    return mTint;
+}
+
+void Painter::SetAdditive(bool isAdditive) {
+    mKnowsTint &= isAdditive == mIsAdditive;
+    mIsAdditive = isAdditive;
+}
+
 void Painter::SetSoftAndShaded(const Color& shade) {
     mLeastCopy = StoredPicture::kCopyCount - 1;
     mShade = shade;
+    mIsShaded = true;
+    mKnowsTint = false;
 }
 
 void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color) {

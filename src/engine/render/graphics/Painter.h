@@ -2,14 +2,15 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/pictures/Bitmap.h"
 
+#include <bit>
 #include <cstdint>
 #include <span>
 
 class Material;
 class Texture;
 class VertexStream;
-struct Pixel;
 struct Sprite;
 
 struct PaintVertex {
@@ -26,10 +27,25 @@ public:
     Painter(VertexStream& stream, const Affine& toPixels, float alpha, const Material* material)
         : mStream(stream), mToPixels(toPixels), mAlpha(alpha), mMaterial(material) {}
 
+    // Paints for another graphic, as a new painter would, but keeps the tint that it worked out last: most graphics
+    // are drawn in the colour of the one before.
+    void Restart(const Affine& toPixels, float alpha, const Material* material) {
+        if (std::bit_cast<std::uint32_t>(alpha) != std::bit_cast<std::uint32_t>(mAlpha) || mIsAdditive || mIsShaded) {
+            mKnowsTint = false;
+            mIsAdditive = false;
+            mIsShaded = false;
+            mLeastCopy = 0;
+            mShade = Color::White();
+        }
+        mToPixels = toPixels;
+        mAlpha = alpha;
+        mMaterial = material;
+    }
+
     float PixelsPerUnit() const { return glm::length(mToPixels.yAxis); }
 
     // What follows adds its light to what lies beneath. Switching costs no draw call.
-    void SetAdditive(bool isAdditive) { mIsAdditive = isAdditive; }
+    void SetAdditive(bool isAdditive);
     // Draws pictures from their smallest copy, which the texture's filtering spreads into a soft blur that costs no
     // more than a sharp picture, and darkens every colour by the shade's.
     void SetSoftAndShaded(const Color& shade);
@@ -55,7 +71,8 @@ private:
     Rect JoinCachedBatch(Texture* texture, int copy, bool isOpaque);
     void AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& part, const Color& color,
                  bool isOpaque);
-    Pixel VertexColor(const Color& color) const;
+    Pixel VertexColor(const Color& color);
+    Pixel TintOf(const Color& color) const;
 
     VertexStream& mStream;
     Affine mToPixels;
@@ -64,4 +81,9 @@ private:
     bool mIsAdditive = false;
     int mLeastCopy = 0;
     Color mShade = Color::White();
+    bool mIsShaded = false;
+    // The last colour turned into a tint, and that tint.
+    bool mKnowsTint = false;
+    Color mTinted;
+    Pixel mTint;
 };
