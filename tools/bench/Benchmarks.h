@@ -12,6 +12,8 @@ struct PlayOptions {
     std::string only;
     int rounds = 3;
     IVec2 windowSize = kWindowSize;
+    // Each frame of a scene is printed too, to find the slow ones.
+    bool printsFrames = false;
 };
 
 // Many small turning images, drawn by the engine and by bare OpenGL, in that many turns of each side.

@@ -74,6 +74,12 @@ void BenchScenes(const PlayOptions& options) {
             script.stem().string(), options.windowSize.x, options.windowSize.y, times.size(),
             std::ranges::max(Each(run.frames, &Recording::Frame::drawCalls)), work / run.floorProcessorMilliseconds,
             Median(times), Percentile(times, 99), run.floorMilliseconds, Percentile(times, 99) / run.floorMilliseconds);
+        if (options.printsFrames)
+            for (std::size_t i = 0; i < run.frames.size(); ++i)
+                fmt::print("scenes {} frame={} ms={:.2f} work_ms={:.2f} draw_calls={} allocations={} ratio={:.2f}\n",
+                           script.stem().string(), i, run.frames[i].milliseconds, run.frames[i].processorMilliseconds,
+                           run.frames[i].drawCalls, run.frames[i].allocations,
+                           run.frames[i].milliseconds / run.floorMilliseconds);
     }
 }
 

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     offer("still", "The allocations of screens that nobody touches", BenchStill);
     offer("minimised", "The processor time of a minimised game", BenchMinimised);
     scenes->add_option("NAME", play.only, "Only this one");
+    scenes->add_flag("--frames", play.printsFrames,
+                     "Each frame's median time too, with its draw calls and allocations");
     std::optional<IVec2> size;
     for (CLI::App* const command : {scenes, loads}) {
         command->add_option("--rounds", play.rounds, "How often to play; else 3")->check(CLI::PositiveNumber);

@@ -2,6 +2,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/errors/Failure.h"
 #include "engine/render/canvas/Camera.h"
+#include "engine/render/canvas/DrawList.h"
+#include "engine/render/device/Composer.h"
 #include "engine/render/graphics/Image.h"
 #include "engine/render/graphics/Painter.h"
 #include "engine/render/materials/Material.h"
@@ -122,6 +124,40 @@ TEST_F(RendererTest, AShadeBeneathAnOpaquePanelIsDrawnAllAroundIt) {
     EXPECT_EQ(PixelAt(50, -100), kRed);
     for (const IVec2 around : {IVec2(-160, -100), IVec2(260, -100), IVec2(50, 10), IVec2(50, -210), IVec2(-300, 500)})
         EXPECT_THAT(PixelAt(around.x, around.y), LooksLike({128, 128, 128, 255})) << around.x << "," << around.y;
+}
+
+// A dialog's frame stands over the figures of a scene, each small and poking out a little beneath it.
+TEST_F(RendererTest, SmallGraphicsMostlyBeneathAnOpaquePanelAreDrawnOnlyAroundItAndTogether) {
+    std::string nodes;
+    for (int x = -250; x <= 250; x += 100)
+        nodes +=
+            fmt::format(R"(<node name="Figure" size="60" pos="{},-180"><Image color="#FFFFFF" alpha=".5"/></node>)", x);
+    BuildOnCanvas(nodes + R"(<node name="Panel" size="600,400"><Image color="#FF0000"/></node>)");
+    DrawFrame();
+    for (int x = -250; x <= 250; x += 100) {
+        EXPECT_THAT(PixelAt(x, -205), LooksLike({128, 128, 128, 255})) << x;
+        EXPECT_EQ(PixelAt(x, -180), kRed) << x;
+    }
+
+    DrawList list;
+    list.Gather();
+    VertexStream stream;
+    Composer().Compose(list, Rect::At(Screen::Corner(), Screen::Size()), stream);
+    int blended = 0;
+    const Vec2 centre = Vec2(Screen::WindowSize()) / 2.0f;
+    for (const Batch& batch : stream.Batches()) {
+        if (batch.isOpaque)
+            continue;
+        ++blended;
+        for (const Vec2 inside : {Vec2(0), Vec2(-250, -150), Vec2(250, -150), Vec2(-250, 150), Vec2(250, 150)}) {
+            const Vec2 point = centre + inside;
+            const Rect& scissor = batch.clip.scissor;
+            EXPECT_FALSE(point.x > scissor.min.x && point.x < scissor.max.x && point.y > scissor.min.y &&
+                         point.y < scissor.max.y)
+                << "the figures are filled beneath the panel at " << inside.x << "," << inside.y;
+        }
+    }
+    EXPECT_EQ(blended, 1) << "the figures share the piece beneath the panel";
 }
 
 // Without a graphics card a long batch is drawn in pieces, which must hold whole triangles and keep their order.

@@ -97,8 +97,14 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
         }
     }
     // An opaque picture is filled by the software renderer in a way of its own, which rounds differently by one once
-    // it is cut by the scissor, so only what is blended is cut.
-    if (mostHidden >= kLeastHiddenShareToCut * AreaOf(mStream->Viewport()) && graphic.OpaqueBounds().IsEmpty())
+    // it is cut by the scissor, so only what is blended is cut. A small graphic is always blended, and one that is
+    // hidden for the most part, as a doll's layers are under a dialog's frame, is cut too: its pieces share their
+    // clips with all else beneath that cover, so the cut costs few draw calls.
+    const float viewportArea = AreaOf(mStream->Viewport());
+    if (mostHidden >= kLeastHiddenShareToCut * viewportArea && graphic.OpaqueBounds().IsEmpty())
+        plan.hiddenBeneath = *mostHiding;
+    else if (mostHidden >= kLeastHiddenShareOfItemToCut * AreaOf(plan.bounds) &&
+             AreaOf(plan.toPixels.Bounds(graphic.LocalBounds())) <= Painter::kLeastOpaqueShareOfScreen * viewportArea)
         plan.hiddenBeneath = *mostHiding;
     return plan;
 }
@@ -181,8 +187,10 @@ void Composer::DrawAround(const DrawItem& item, const Plan& plan) {
     const Clip& inside = Placed(item.mask).inside;
     const Rect shown = inside.scissor.Intersection({glm::floor(plan.bounds.min), glm::ceil(plan.bounds.max)});
     mClipInForce = nullptr;
-    for (const Rect& piece : AroundHole(shown, *plan.hiddenBeneath)) {
-        if (piece.IsEmpty())
+    // The pieces are of the whole clip, not of this item alone, so that all that a cover cuts is drawn in the same
+    // four clips, and the batches of each join.
+    for (const Rect& piece : AroundHole(inside.scissor, *plan.hiddenBeneath)) {
+        if (piece.IsEmpty() || piece.Intersection(shown).IsEmpty())
             continue;
         mStream->SetClip({piece, inside.maskDepth, inside.action});
         Painter painter(*mStream, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());

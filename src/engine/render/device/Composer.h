@@ -24,6 +24,8 @@ private:
     // Hiding a smaller share saves less filling than the draw calls of cutting cost.
     static constexpr float kLeastCoverShare = 0.02f;
     static constexpr float kLeastHiddenShareToCut = 0.05f;
+    // Or this much of the item itself.
+    static constexpr float kLeastHiddenShareOfItemToCut = 0.5f;
 
     // How an item is drawn, worked out from the last item to the first.
     struct Plan {

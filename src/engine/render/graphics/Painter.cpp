@@ -13,7 +13,6 @@ namespace {
 // With more of the texture's pixels than this to one of the target's, some are passed over and the picture shimmers.
 constexpr float kMostTexelsPerPixel = 2;
 // Doing without blending costs a draw call, which only a large picture earns back.
-constexpr float kLeastOpaqueShareOfScreen = 0.1f;
 
 bool IsReduced(Vec2 texels, Vec2 pixels) {
     return glm::dot(texels, texels) > kMostTexelsPerPixel * kMostTexelsPerPixel * glm::dot(pixels, pixels);

@@ -24,6 +24,9 @@ struct PaintVertex {
 // graphic applies its own colour. Textures and materials must live until the frame has been drawn.
 class Painter {
 public:
+    // Only a quad that covers more than this share of the screen is drawn without blending, where it is opaque.
+    static constexpr float kLeastOpaqueShareOfScreen = 0.1f;
+
     Painter(VertexStream& stream, const Affine& toPixels, float alpha, const Material* material)
         : mStream(stream), mToPixels(toPixels), mAlpha(alpha), mMaterial(material) {}
 
