@@ -101,10 +101,12 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
     // hidden for the most part, as a doll's layers are under a dialog's frame, is cut too: its pieces share their
     // clips with all else beneath that cover, so the cut costs few draw calls.
     const float viewportArea = AreaOf(mStream->Viewport());
-    if (mostHidden >= kLeastHiddenShareToCut * viewportArea && graphic.OpaqueBounds().IsEmpty())
-        plan.hiddenBeneath = *mostHiding;
-    else if (mostHidden >= kLeastHiddenShareOfItemToCut * AreaOf(plan.bounds) &&
-             AreaOf(plan.toPixels.Bounds(graphic.LocalBounds())) <= Painter::kLeastOpaqueShareOfScreen * viewportArea)
+    const bool isLargeAndBlended =
+        mostHidden >= kLeastHiddenShareToCut * viewportArea && graphic.OpaqueBounds().IsEmpty();
+    const bool isSmallAndMostlyHidden =
+        mostHidden >= kLeastHiddenShareOfItemToCut * AreaOf(plan.bounds) &&
+        AreaOf(plan.toPixels.Bounds(graphic.LocalBounds())) <= Painter::kLeastOpaqueShareOfScreen * viewportArea;
+    if (isLargeAndBlended || isSmallAndMostlyHidden)
         plan.hiddenBeneath = *mostHiding;
     return plan;
 }

@@ -6,7 +6,6 @@
 #include "engine/render/pictures/Sprite.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -39,9 +38,9 @@ Pixel Painter::TintOf(const Color& color) const {
         {color.r * mShade.r * alpha, color.g * mShade.g * alpha, color.b * mShade.b * alpha, mIsAdditive ? 0 : alpha});
 }
 
-// The same bits make the same tint.
+// The same colour makes the same tint. A colour that is not a number is never the same, and is worked out each time.
 inline Pixel Painter::VertexColor(const Color& color) {
-    if (!mKnowsTint || std::memcmp(&color, &mTinted, sizeof(Color)) != 0) {
+    if (!mKnowsTint || !(color == mTinted)) {
         mTint = TintOf(color);
         mTinted = color;
         mKnowsTint = true;
