@@ -76,9 +76,16 @@ void TowerView::Tick() {
 // Only cakes that have landed count: one that is still falling may yet miss.
 Ref<Node> TowerView::TopCake() const {
     Ref<Node> top;
-    for (const Ref<Node>& node : ccCakeRoot->ChildRefs())
-        if (const Ref<Cake> cake = node->Get<Cake>(); cake && cake->HasLanded() && (!top || TopOf(*node) > TopOf(*top)))
+    float highest = -INFINITY;
+    for (const Ref<Node>& node : ccCakeRoot->ChildRefs()) {
+        const Ref<Cake> cake = node->Get<Cake>();
+        if (!cake || !cake->HasLanded())
+            continue;
+        if (const float height = TopOf(*node); height > highest) {
+            highest = height;
             top = node;
+        }
+    }
     return top;
 }
 
