@@ -4,6 +4,7 @@
 #include "engine/core/errors/Failure.h"
 #include "engine/platform/App.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/pictures/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/SaveFiles.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr const char* kPackageIdentifier = "com.pellworth.petalwick";
 constexpr const char* kSettingsFile = "settings.db";
+// Fills the splash, and is the one large picture of its first frame.
+constexpr const char* kSplashBackdrop = "splash_backdrop";
 
 void MountContent(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder))
@@ -49,6 +52,13 @@ void PrepareGame(const GameSetup& setup) {
     SaveFiles::FinishUnwritten();
 }
 
+void ReadAheadFirstFrame(const GameSetup& setup) {
+    if (setup.firstScene != kStartScene)
+        return;
+    if (const auto backdrop = Resources::Load<Sprite>(kSplashBackdrop))
+        Renderer::ReadAhead(*backdrop->texture, 0);
+}
+
 void ShowFirstScene(const GameSetup& setup) {
     RegisterGameBehaviours();
     GameApplication::ConnectTables();
@@ -61,5 +71,6 @@ void ShowFirstScene(const GameSetup& setup) {
 
 void StartGame(const GameSetup& setup) {
     PrepareGame(setup);
+    ReadAheadFirstFrame(setup);
     ShowFirstScene(setup);
 }

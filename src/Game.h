@@ -28,6 +28,9 @@ std::string GameVersion();
 // needs neither a window nor an Engine, so a player's start runs it on a second thread while the window opens; nothing
 // else may use the content, the settings or the saves until it has returned.
 void PrepareGame(const GameSetup& setup);
+// Reads, once the game is prepared, the largest picture of the first scene's first frame, so that this frame need not
+// wait for it: the splash's backdrop, at the size of a window that is half the game's or more.
+void ReadAheadFirstFrame(const GameSetup& setup);
 // Needs a living Engine and a prepared game. Fails when there is no first scene to show.
 void ShowFirstScene(const GameSetup& setup);
 // Both, one after the other.

@@ -51,11 +51,14 @@ void Play(const Options& options) {
 
     const FolderLock lock(setup.dataFolder);
     Renderer::KeepFreedMemory();
-    // Opening the window is the slowest part of a start, and the disk is read meanwhile.
+    // Opening the window is the slowest part of a start, and the disk is read meanwhile, the first frame's backdrop
+    // among it.
     std::future<Bitmap> icon = std::async(std::launch::async, [&setup] {
         PrepareGame(setup);
         const auto texture = Resources::Load<Texture>("app_icon");
-        return texture ? texture->Pixels() : Bitmap();
+        Bitmap picture = texture ? texture->Pixels() : Bitmap();
+        ReadAheadFirstFrame(setup);
+        return picture;
     });
     Window window(options.window);
     const AudioDevice soundDevice;

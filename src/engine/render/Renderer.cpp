@@ -5,6 +5,7 @@
 #include "engine/render/device/BatchMerger.h"
 #include "engine/render/device/Composer.h"
 #include "engine/render/device/Device.h"
+#include "engine/render/pictures/Texture.h"
 
 #include <algorithm>
 #include <optional>
@@ -156,6 +157,11 @@ void Renderer::ReleasePictures() {
 void Renderer::LetUnshownPicturesGo() {
     if (sParts)
         sParts->device.Pictures().LetUnshownGo();
+}
+
+void Renderer::ReadAhead(const Texture& picture, int copy) {
+    if (picture.Stored())
+        PictureCache::ReadAhead(picture.Stored(), copy);
 }
 
 void Renderer::AddNotingStore(NotingStore store) {

@@ -113,6 +113,31 @@ TEST_F(SpriteTest, ShownSmallItIsDrawnFromASmallCopy) {
     EXPECT_EQ(PixelAt(-14, 8), kBlue);
 }
 
+// Read ahead and then damaged on the disk, a picture shows as it was read. A copy that the frame does not show is not
+// taken for the one that it shows, and what was read ahead is let go with that frame.
+TEST_F(SpriteTest, APictureReadAheadIsShownWithoutBeingReadAgainInTheCopyThatWasRead) {
+    constexpr Pixel kBackdrop = kBlack;
+    for (const auto& [scale, readCopy, at, shown] : {std::tuple(1.0f, 0, IVec2(-38, 23), kRed),
+                                                     {0.4f, 2, IVec2(-14, 8), kBlue},
+                                                     {0.4f, 0, IVec2(-14, 8), kBackdrop}}) {
+        SCOPED_TRACE(fmt::format("shown at {}, copy {} read ahead", scale, readCopy));
+        const std::string pixels = mPixels;
+        const Ref<Node> canvas = ShowTile();
+        canvas->Find("Tile")->SetScale(scale);
+        const std::shared_ptr<Texture> texture = Sprite::Named("probe_tile")->texture;
+        Renderer::ReadAhead(*texture, readCopy);
+        std::filesystem::resize_file(texture->Stored()->file->location, 0);
+        DrawFrame();
+        EXPECT_EQ(PixelAt(at.x, at.y), shown);
+        EXPECT_EQ(TakeErrors().size(), shown == kBackdrop ? 1 : 0) << "the damage is told where it is read";
+
+        canvas->Destroy();
+        RunFrames();
+        Renderer::ReleasePictures();
+        AddResource("Atlases/probe.pixels", pixels);
+    }
+}
+
 TEST_F(SpriteTest, SpritesShareADrawCallAndKeepTheirOwnEdges) {
     AddSquare("probe_red", 8, kRed);
     AddSquare("probe_blue", 8, kBlue);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -63,6 +64,23 @@ Bitmap WithBorder(const Bitmap& picture) {
     return framed;
 }
 
+// A picture read before the first frame, and the copy of it.
+struct ReadAheadPicture {
+    std::shared_ptr<const StoredPicture> picture;
+    int copy = 0;
+    Bitmap prepared;
+};
+
+struct ReadAheadPictures {
+    std::mutex mutex;
+    std::vector<ReadAheadPicture> pictures;
+};
+
+ReadAheadPictures& PicturesReadAhead() {
+    static ReadAheadPictures read;
+    return read;
+}
+
 } // namespace
 
 struct PictureCache::Sheet {
@@ -94,6 +112,34 @@ std::optional<Bitmap> PictureCache::Kept::Prepared() const {
         return std::nullopt;
     // A baked material colours each pixel by itself, so the border may be baked with the rest.
     return Device::ForDevice(IsLarge(read->Size()) ? std::move(*read) : WithBorder(*read));
+}
+
+// Damaged, it is read again when it is shown, and told of there.
+void PictureCache::ReadAhead(std::shared_ptr<const StoredPicture> picture, int copy) {
+    const Kept kept{std::move(picture), copy};
+    std::optional<Bitmap> prepared = kept.Prepared();
+    if (!prepared)
+        return;
+    ReadAheadPictures& read = PicturesReadAhead();
+    const std::scoped_lock lock(read.mutex);
+    read.pictures.push_back({kept.picture, copy, std::move(*prepared)});
+}
+
+std::vector<std::optional<Bitmap>> PictureCache::TakeReadAhead(std::span<const Kept> noted) {
+    std::vector<std::optional<Bitmap>> taken(noted.size());
+    std::vector<ReadAheadPicture> pictures;
+    {
+        ReadAheadPictures& read = PicturesReadAhead();
+        const std::scoped_lock lock(read.mutex);
+        pictures = std::exchange(read.pictures, {});
+    }
+    for (ReadAheadPicture& picture : pictures) {
+        const auto wanted = std::ranges::find_if(
+            noted, [&](const Kept& kept) { return kept.IsSameAs(picture.picture.get(), picture.copy, nullptr); });
+        if (wanted != noted.end())
+            taken[wanted - noted.begin()] = std::move(picture.prepared);
+    }
+    return taken;
 }
 
 PictureCache::Place PictureCache::Find(const Texture& texture, int copy, const Material* baked) {
@@ -151,6 +197,8 @@ bool PictureCache::LoadNoted() {
     const auto isLarge = [](const Kept& kept) { return IsLarge(kept.picture->SizeOf(kept.copy)); };
     // Not the ranges form: clang, and so tools/tidy, cannot compile GCC 12's std::ranges::partition.
     const auto small = std::partition(noted.begin(), noted.end(), isLarge);
+    std::vector<std::optional<Bitmap>> readAhead = TakeReadAhead(noted);
+    const auto prepare = [&](std::size_t i) { return readAhead[i] ? std::move(readAhead[i]) : noted[i].Prepared(); };
     std::vector<Bake> bakes;
     const auto put = [&](Kept& kept, std::optional<Bitmap> prepared) {
         if (std::optional<Bake> bake = PutOnDevice(kept, std::move(prepared)))
@@ -163,7 +211,7 @@ bool PictureCache::LoadNoted() {
         bakes.clear();
     };
     for (auto large = noted.begin(); large != small; ++large)
-        put(*large, large->Prepared());
+        put(*large, prepare(large - noted.begin()));
     sendBakes();
     for (auto group = small; group != noted.end();) {
         long pixelCount = 0;
@@ -171,7 +219,7 @@ bool PictureCache::LoadNoted() {
         for (; end != noted.end() && pixelCount < LargestSharedArea() * kSmallOnesReadAtOnce; ++end)
             pixelCount += end->picture->SizeOf(end->copy).x * end->picture->SizeOf(end->copy).y;
         std::vector<std::optional<Bitmap>> prepared(end - group);
-        InParallel(static_cast<int>(prepared.size()), [&](int i) { prepared[i] = group[i].Prepared(); });
+        InParallel(static_cast<int>(prepared.size()), [&](int i) { prepared[i] = prepare(group - noted.begin() + i); });
         for (std::size_t i = 0; i < prepared.size(); ++i)
             put(group[i], std::move(prepared[i]));
         sendBakes();

@@ -35,6 +35,11 @@ public:
     void StartNoting();
     bool LoadNoted();
 
+    // Reads that copy on the calling thread, ready for the device, before there is a cache or a device: any thread may
+    // call it, while the first frame is not yet composed. The next LoadNoted takes it if it was noted, and lets it go
+    // otherwise.
+    static void ReadAhead(std::shared_ptr<const StoredPicture> picture, int copy);
+
     // Both are for between frames.
     void BeginFrame();
     // What the next frames still show comes back by itself.
@@ -81,6 +86,10 @@ private:
         // Ready for the device, with a border if it goes on a sheet, but not yet baked. It needs no graphics context.
         std::optional<Bitmap> Prepared() const;
     };
+
+    // What was read ahead for the pictures noted: a copy is moved out where it was read, and is empty elsewhere. What
+    // was read for no picture noted goes.
+    static std::vector<std::optional<Bitmap>> TakeReadAhead(std::span<const Kept> noted);
 
     Kept& LookUp(const std::shared_ptr<const StoredPicture>& picture, int copy, const Material* baked);
     // What a texture remembers of where it was found holds only as long as nothing that was kept has gone.
