@@ -17,6 +17,7 @@ namespace {
 constexpr unsigned kMostHelpers = 7;
 
 thread_local bool tIsInPiece = false;
+thread_local int tAloneCount = 0;
 
 // Threads that wait for a run and share out its pieces with the caller. They are never stopped: the program's end
 // takes them, so that no helper can outlive what it waits on.
@@ -105,10 +106,18 @@ void InParallel(int count, const std::function<void(int piece)>& work, int fewes
         for (int piece = 0; piece < count; ++piece)
             work(piece);
     };
-    if (count < std::max(2, fewestToShare) || tIsInPiece)
+    if (count < std::max(2, fewestToShare) || tIsInPiece || tAloneCount > 0)
         return oneAfterAnother();
     static Helpers& helpers = *new Helpers;
     if (!helpers.AreHere())
         return oneAfterAnother();
     helpers.Run(count, work);
+}
+
+InParallelAlone::InParallelAlone() {
+    ++tAloneCount;
+}
+
+InParallelAlone::~InParallelAlone() {
+    --tAloneCount;
 }

@@ -43,9 +43,9 @@ public:
     static void ReleasePictures();
     // Lets go of the pictures that the last frame did not show, before a moment that brings many new ones at once.
     static void LetUnshownPicturesGo();
-    // Reads that copy of a picture that the first frame will show, ready for the device, on the thread that calls it,
-    // as while the window opens. It needs no renderer yet. The next frame that shows pictures not yet on the device
-    // takes it in place of reading it again, and lets it go if that frame does not show it.
+    // Reads that copy of a picture that the first frame will show, ready for the device, on the thread that calls it
+    // and no other, as while the window opens. It needs no renderer yet. The next frame that shows pictures not yet on
+    // the device takes it in place of reading it again, and lets it go if that frame does not show it.
     static void ReadAhead(const Texture& picture, int copy);
     // Of the last frame, into textures as well as the window.
     static int DrawCallCount();

@@ -38,6 +38,32 @@ TEST(InParallel, FewerPiecesThanAskedForToShareStayOnTheCallingThread) {
     EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
 }
 
+TEST(InParallel, WhileAskedToBeAloneEveryPieceStaysOnTheCallingThreadAndOthersStillShare) {
+    const auto threadsOf = [](int count) {
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        InParallel(count, [&](int) {
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+            const std::scoped_lock lock(mutex);
+            threads.insert(std::this_thread::get_id());
+        });
+        return threads;
+    };
+    {
+        const InParallelAlone alone;
+        const InParallelAlone nested;
+        EXPECT_EQ(threadsOf(1000), std::set{std::this_thread::get_id()});
+        std::set<std::thread::id> elsewhere;
+        std::thread([&] { elsewhere = threadsOf(1000); }).join();
+        if (std::thread::hardware_concurrency() > 1) {
+            EXPECT_GT(elsewhere.size(), 1U) << "another thread shares its pieces out";
+        }
+    }
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(threadsOf(1000).size(), 1U) << "once it has gone";
+    }
+}
+
 TEST(InParallel, WhatAPieceThrowsComesBackAndTheNextRunIsWhole) {
     std::atomic<int> runs = 0;
     EXPECT_THROW(InParallel(100,

@@ -116,6 +116,7 @@ std::optional<Bitmap> PictureCache::Kept::Prepared() const {
 
 // Damaged, it is read again when it is shown, and told of there.
 void PictureCache::ReadAhead(std::shared_ptr<const StoredPicture> picture, int copy) {
+    const InParallelAlone alone;
     const Kept kept{std::move(picture), copy};
     std::optional<Bitmap> prepared = kept.Prepared();
     if (!prepared)

@@ -35,9 +35,9 @@ public:
     void StartNoting();
     bool LoadNoted();
 
-    // Reads that copy on the calling thread, ready for the device, before there is a cache or a device: any thread may
-    // call it, while the first frame is not yet composed. The next LoadNoted takes it if it was noted, and lets it go
-    // otherwise.
+    // Reads that copy on the calling thread alone, ready for the device, before there is a cache or a device: any
+    // thread may call it, while the first frame is not yet composed. The next LoadNoted takes it if it was noted, and
+    // lets it go otherwise.
     static void ReadAhead(std::shared_ptr<const StoredPicture> picture, int copy);
 
     // Both are for between frames.
