@@ -92,6 +92,9 @@ Device::Device()
     glDisable(GL_DITHER);
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     mFlushesEarly = renderer && IsSoftware(renderer);
+    // Every frame draws with it. Compiled with the device, it is ready before the first frame, while that frame's
+    // pictures may still be read on another thread.
+    Programs::Prepare(mPlain, 0);
 }
 
 // The context takes all its objects with it.
