@@ -29,7 +29,8 @@ std::string GameVersion();
 // else may use the content, the settings or the saves until it has returned.
 void PrepareGame(const GameSetup& setup);
 // Reads, once the game is prepared, the largest picture of the first scene's first frame, so that this frame need not
-// wait for it: the splash's backdrop, at the size of a window that is half the game's or more.
+// wait for it: the splash's backdrop, in the full-size copy that a window of two thirds of the game's size or more
+// shows. A smaller window's first frame reads its own copy, as without it.
 void ReadAheadFirstFrame(const GameSetup& setup);
 // Needs a living Engine and a prepared game. Fails when there is no first scene to show.
 void ShowFirstScene(const GameSetup& setup);
