@@ -64,8 +64,9 @@ void Play(const Options& options) {
     const AudioDevice soundDevice;
     Engine engine;
     MainLoop loop(window, engine);
-    if (const Bitmap picture = icon.get(); !picture.IsEmpty())
-        window.SetIcon(picture);
+    // Converting it for the desktop is left until the first frame has been shown.
+    if (Bitmap picture = icon.get(); !picture.IsEmpty())
+        loop.AfterFirstFrame([&window, picture = std::move(picture)] { window.SetIcon(picture); });
     if (Settings::IsOutOfReach())
         Log::Warning(
             "{} cannot hold saves, so nothing of this game will be kept while that lasts. Another folder can be "

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -79,6 +80,8 @@ void MainLoop::RunFrame() {
         Renderer::ShowFrame();
         mHasShownFrame = true;
     }
+    if (mHasShownFrame && mAfterFirstFrame)
+        std::exchange(mAfterFirstFrame, {})();
     Audio::OpenIfDue();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/WindowEvents.h"
 
 #include <chrono>
+#include <functional>
 
 class Engine;
 class Window;
@@ -20,6 +21,8 @@ public:
     static void CatchQuitSignals();
 
     void Run();
+    // Does that once the first frame has been shown, for what the player need not wait for, as the window's icon.
+    void AfterFirstFrame(std::function<void()> work) { mAfterFirstFrame = std::move(work); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -34,4 +37,5 @@ private:
     Clock::time_point mLastFrame;
     Clock::time_point mNextFrame;
     bool mHasShownFrame = false;
+    std::function<void()> mAfterFirstFrame;
 };

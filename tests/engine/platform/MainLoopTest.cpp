@@ -56,9 +56,12 @@ private:
 
 TEST_F(MainLoopTest, AFrameInTimeShowsAtOnceAndALateOneOnceTheNextIsComposed) {
     Build(R"(<node name="Pacer"/>)")->Add<Pacer>(mDiary, std::set{1, 3}, 5);
-    MainLoop(*mWindow, *mEngine).Run();
-    EXPECT_EQ(mDiary, "frame1 shown frame2 shown frame3 frame4 shown shown frame5 shown ")
-        << "the first shows at once although it is late, as it has nothing to overlap";
+    MainLoop loop(*mWindow, *mEngine);
+    loop.AfterFirstFrame([this] { mDiary += "after "; });
+    loop.Run();
+    EXPECT_EQ(mDiary, "frame1 shown after frame2 shown frame3 frame4 shown shown frame5 shown ")
+        << "the first shows at once although it is late, as it has nothing to overlap, and what waits for it follows "
+           "once";
 }
 
 } // namespace
