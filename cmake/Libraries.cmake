@@ -20,21 +20,6 @@ pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc fontconfig)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
-
-# These are linked into the game, not loaded with it: each library that a start loads and links costs it time before
-# the first frame, and no other library that a start loads brings these three. Debian's packages hold their archives
-# beside them. Zstandard is not among them, since the graphics driver loads it all the same.
-function(linked_in target archive)
-    find_library(${target}_ARCHIVE NAMES ${archive} REQUIRED NO_CACHE)
-    add_library(Linked::${target} INTERFACE IMPORTED)
-    target_link_libraries(Linked::${target} INTERFACE ${${target}_ARCHIVE} ${ARGN})
-endfunction()
-linked_in(Pugixml libpugixml.a)
-linked_in(Sqlite libsqlite3.a m)
-# Vorbis and Ogg themselves are loaded for SDL in any case.
-linked_in(Vorbis libvorbisfile.a vorbis ogg)
-target_include_directories(Linked::Vorbis INTERFACE ${Vorbis_INCLUDE_DIRS})
-
 # Only its headers: the library is loaded by the first request.
 pkg_check_modules(Curl REQUIRED libcurl>=7.87)
 # Only the video module links it.
