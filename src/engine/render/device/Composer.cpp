@@ -98,10 +98,9 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
     }
     // A large graphic is cut when a cover hides much of the screen in it, as a dialog's frame hides the shade and the
     // scene's backdrop. A picture is, opaque or not, as what is cut is blended (see DrawAround), which costs the
-    // renderer about as much for each pixel; an opaque plain colour is not, as it fills without blending far faster
-    // than the draw calls of its pieces would save. A small graphic that is hidden for the most part, as a doll's
-    // layers are under a dialog's frame, is cut too: its pieces share their clips with all else beneath that cover, so
-    // the cut costs few draw calls.
+    // renderer about as much for each pixel; an opaque plain colour, which reads no picture, is left whole. A small
+    // graphic that is hidden for the most part, as a doll's layers are under a dialog's frame, is cut too: its pieces
+    // share their clips with all else beneath that cover, so the cut costs few draw calls.
     const float viewportArea = AreaOf(mStream->Viewport());
     const bool isLargeAndMuchHidden = mostHidden >= kLeastHiddenShareToCut * viewportArea &&
                                       (graphic.OpaqueBounds().IsEmpty() || !graphic.IsPlainColour());
