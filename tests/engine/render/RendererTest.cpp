@@ -160,6 +160,38 @@ TEST_F(RendererTest, SmallGraphicsMostlyBeneathAnOpaquePanelAreDrawnOnlyAroundIt
     EXPECT_EQ(blended, 1) << "the figures share the piece beneath the panel";
 }
 
+// A scene's painted backdrop lies under a dialog's frame: the renderer fills a picture about as slowly opaque as
+// blended, so what the frame hides is left out, and what is around it comes out as when it is drawn whole.
+TEST_F(RendererTest, AnOpaquePictureBeneathAnOpaquePanelIsDrawnOnlyAroundIt) {
+    const Ref<Node> canvas = BuildOnCanvas(R"(<node name="Backdrop" stretch="both"><Image/></node>
+        <node name="Panel" size="400,300" pos="50,-100"><Image color="#FF0000"/></node>)");
+    const std::shared_ptr<Sprite> backdrop = Sprite::From(Quarters(64));
+    backdrop->isOpaque = true;
+    backdrop->opaque = {Vec2(0), backdrop->size};
+    canvas->Find("Backdrop")->Get<Image>()->SetSprite(backdrop);
+    DrawFrame();
+    EXPECT_EQ(PixelAt(50, -100), kRed);
+    const std::pair<IVec2, Pixel> around[] = {{{-300, 500}, kRed},   {{-154, 40}, kRed},    {{300, 500}, kGreen},
+                                              {{254, 40}, kGreen},   {{100, 54}, kGreen},   {{-300, -500}, kBlue},
+                                              {{-154, -100}, kBlue}, {{-100, -254}, kBlue}, {{300, -500}, kWhite},
+                                              {{100, -254}, kWhite}};
+    for (const auto& [at, pixel] : around)
+        EXPECT_EQ(PixelAt(at.x, at.y), pixel) << at.x << "," << at.y;
+
+    DrawList list;
+    list.Gather();
+    VertexStream stream;
+    Composer().Compose(list, Rect::At(Screen::Corner(), Screen::Size()), stream);
+    const Vec2 panel = Vec2(Screen::WindowSize()) / 2.0f + Vec2(50, -100);
+    const auto isOverPanel = [&](const Batch& batch) {
+        const Rect& scissor = batch.clip.scissor;
+        return panel.x > scissor.min.x && panel.x < scissor.max.x && panel.y > scissor.min.y && panel.y < scissor.max.y;
+    };
+    ASSERT_FALSE(stream.Batches().empty());
+    for (const Batch& batch : stream.Batches())
+        EXPECT_FALSE(batch.texture && isOverPanel(batch)) << "the backdrop is filled beneath the panel";
+}
+
 // Without a graphics card a long batch is drawn in pieces, which must hold whole triangles and keep their order.
 TEST_F(RendererTest, EveryTriangleOfALongBatchIsDrawnInItsOrder) {
     constexpr int kColumns = 60;

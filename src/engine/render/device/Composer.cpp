@@ -96,17 +96,18 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
             mostHiding = &cover;
         }
     }
-    // An opaque picture is filled by the software renderer in a way of its own, which rounds differently by one once
-    // it is cut by the scissor, so only what is blended is cut. A small graphic is always blended, and one that is
-    // hidden for the most part, as a doll's layers are under a dialog's frame, is cut too: its pieces share their
-    // clips with all else beneath that cover, so the cut costs few draw calls.
+    // A large graphic is cut when a cover hides much of the screen in it, as a dialog's frame hides the shade and the
+    // scene's backdrop. A picture is, opaque or not, as what is cut is blended (see DrawAround), which costs the
+    // renderer about as much for each pixel; an opaque plain colour, which reads no picture, is left whole. A small
+    // graphic that is hidden for the most part, as a doll's layers are under a dialog's frame, is cut too: its pieces
+    // share their clips with all else beneath that cover, so the cut costs few draw calls.
     const float viewportArea = AreaOf(mStream->Viewport());
-    const bool isLargeAndBlended =
-        mostHidden >= kLeastHiddenShareToCut * viewportArea && graphic.OpaqueBounds().IsEmpty();
+    const bool isLargeAndMuchHidden = mostHidden >= kLeastHiddenShareToCut * viewportArea &&
+                                      (graphic.OpaqueBounds().IsEmpty() || !graphic.IsPlainColour());
     const bool isSmallAndMostlyHidden =
         mostHidden >= kLeastHiddenShareOfItemToCut * AreaOf(plan.bounds) &&
         AreaOf(plan.toPixels.Bounds(graphic.LocalBounds())) <= Painter::kLeastOpaqueShareOfScreen * viewportArea;
-    if (isLargeAndBlended || isSmallAndMostlyHidden)
+    if (isLargeAndMuchHidden || isSmallAndMostlyHidden)
         plan.hiddenBeneath = *mostHiding;
     return plan;
 }
@@ -184,7 +185,9 @@ void Composer::Draw(const DrawItem& item, const Plan& plan) {
     item.graphic->Draw(*mPainter);
 }
 
-// The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have.
+// The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have. An opaque
+// picture is blended here: drawn whole it would not be, which gives the same pixels, but the renderer's own way of
+// filling it unblended rounds differently once it is scissored.
 void Composer::DrawAround(const DrawItem& item, const Plan& plan) {
     const Clip& inside = Placed(item.mask).inside;
     const Rect shown = inside.scissor.Intersection({glm::floor(plan.bounds.min), glm::ceil(plan.bounds.max)});
@@ -196,6 +199,7 @@ void Composer::DrawAround(const DrawItem& item, const Plan& plan) {
             continue;
         mStream->SetClip({piece, inside.maskDepth, inside.action});
         Painter painter(*mStream, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
+        painter.BlendEverything();
         item.graphic->Draw(painter);
     }
 }

@@ -27,6 +27,7 @@ public:
 
     void Draw(Painter& painter) override;
     Rect OpaqueBounds() override;
+    bool IsPlainColour() override { return !mSprite; }
     Vec2 PreferredSize() override { return mSprite ? mSprite->size : Vec2(0); }
     void Read(Attributes& in) override;
 

@@ -129,7 +129,7 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area
     const Pixel tint = VertexColor(color);
 
     const Rect& screen = mStream.Viewport();
-    const bool needsNoBlending = isOpaque && tint.a == Pixel::kFull && !mMaterial &&
+    const bool needsNoBlending = isOpaque && !mBlendsEverything && tint.a == Pixel::kFull && !mMaterial &&
                                  AreaBetween(across, up) > kLeastOpaqueShareOfScreen * screen.Width() * screen.Height();
     // Squeezed along one axis only, as the middle of a narrow frame is, a picture is better left sharp.
     const Vec2 texels = texture ? part.Size() * Vec2(texture->Size()) : Vec2(0);

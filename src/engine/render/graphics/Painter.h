@@ -47,6 +47,9 @@ public:
 
     float PixelsPerUnit() const { return glm::length(mToPixels.yAxis); }
 
+    // Blends even what is opaque, which comes out the same pixel for pixel, so that the scissor may cut it: the
+    // software renderer fills an opaque picture in a way of its own, which rounds differently once it is scissored.
+    void BlendEverything() { mBlendsEverything = true; }
     // What follows adds its light to what lies beneath. Switching costs no draw call.
     void SetAdditive(bool isAdditive);
     // Draws pictures from their smallest copy, which the texture's filtering spreads into a soft blur that costs no
@@ -82,6 +85,7 @@ private:
     float mAlpha;
     const Material* mMaterial;
     bool mIsAdditive = false;
+    bool mBlendsEverything = false;
     int mLeastCopy = 0;
     Color mShade = Color::White();
     bool mIsShaded = false;
