@@ -75,8 +75,8 @@ TEST_F(RawImageCanvasTest, DabsAndStrokesCoverJustWhatTheBrushPassesOnThePicture
     EXPECT_TRUE(ResultOf(canvas) == blank);
 }
 
-// Each draw into the layer would wait for the renderer, so a stroke in one colour is drawn at once, as its dabs would
-// be.
+// Each draw into the layer is a drawing of its own for the device, so a stroke in one colour is one, which paints as
+// its dabs would one by one.
 TEST_F(RawImageCanvasTest, AStrokeInOneColourIsOneDrawCallThatPaintsAsItsDabsOneByOne) {
     const auto canvas = ShowForPainting();
     canvas->brush.brushColor = {1, 0, 0, 0.5f};

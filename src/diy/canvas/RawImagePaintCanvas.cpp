@@ -57,7 +57,7 @@ void RawImagePaintCanvas::RenderToTexture(RenderTexture& dest, Texture& src, Vec
             RenderToTexture(dest, src, uvAt(i));
         return;
     }
-    // The others draw them all at once, as the renderer would have waited for each.
+    // The others draw them all in one call, where each would be a drawing of its own for the device.
     mDabCentres.clear();
     for (int i = 0; i <= steps; ++i)
         if (const Vec2 uv = uvAt(i); IsOnPicture(uv))
