@@ -140,6 +140,34 @@ TEST_F(RendererTest, APlainColourIsFilledWithoutReadingAPicture) {
     EXPECT_EQ(glGetUniformLocation(program, "_MainTex"), -1) << "the shade, drawn last, samples a picture";
 }
 
+// A card with round corners is opaque only within them, so it is blended all over and may be cut like a shade.
+TEST_F(RendererTest, APictureOpaqueInPartBeneathAnOpaquePanelIsDrawnOnlyAroundIt) {
+    auto card = std::make_shared<Sprite>();
+    card->texture = std::make_shared<Texture>(Framed(64, 8, kNothing, kWhite));
+    card->size = Vec2(64);
+    card->drawn = {Vec2(0), Vec2(64)};
+    card->uv = Texture::kWhole;
+    card->opaque = {Vec2(8), Vec2(56)};
+    const Ref<Node> canvas = BuildOnCanvas(R"(<node name="Card" size="640"/>
+        <node name="Panel" size="400"><Image color="#FF0000"/></node>)");
+    canvas->Find("Card")->Add<Image>()->SetSprite(card);
+    DrawFrame();
+    EXPECT_EQ(PixelAt(0, 0), kRed);
+    EXPECT_EQ(PixelAt(220, 0), kWhite);
+    EXPECT_EQ(PixelAt(0, 300), kBlack);
+
+    DrawList list;
+    list.Gather();
+    VertexStream stream;
+    Composer().Compose(list, Rect::At(Screen::Corner(), Screen::Size()), stream);
+    const Vec2 centre = Vec2(Screen::WindowSize()) / 2.0f;
+    for (const Batch& batch : stream.Batches()) {
+        if (!batch.isOpaque) {
+            EXPECT_FALSE(batch.clip.scissor.Contains(centre)) << "the card is filled beneath the panel";
+        }
+    }
+}
+
 // A dialog's frame stands over the figures of a scene, each small and poking out a little beneath it.
 TEST_F(RendererTest, SmallGraphicsMostlyBeneathAnOpaquePanelAreDrawnOnlyAroundItAndTogether) {
     std::string nodes;

@@ -102,7 +102,7 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
     // clips with all else beneath that cover, so the cut costs few draw calls.
     const float viewportArea = AreaOf(mStream->Viewport());
     const bool isLargeAndBlended =
-        mostHidden >= kLeastHiddenShareToCut * viewportArea && graphic.OpaqueBounds().IsEmpty();
+        mostHidden >= kLeastHiddenShareToCut * viewportArea && !graphic.MayBeDrawnUnblended();
     const bool isSmallAndMostlyHidden =
         mostHidden >= kLeastHiddenShareOfItemToCut * AreaOf(plan.bounds) &&
         AreaOf(plan.toPixels.Bounds(graphic.LocalBounds())) <= Painter::kLeastOpaqueShareOfScreen * viewportArea;

@@ -35,6 +35,8 @@ public:
     // Where, in the node's space, what Draw paints hides all that lies beneath it, when it is drawn without a material
     // and neither it nor what holds it is see-through at all. Empty where that is not known.
     virtual Rect OpaqueBounds() { return {}; }
+    // Whether any of it may be drawn without blending, as a large opaque picture is.
+    virtual bool MayBeDrawnUnblended() { return !OpaqueBounds().IsEmpty(); }
     // The size that it would like its node to have, for layout.
     virtual Vec2 PreferredSize() { return Vec2(0); }
 

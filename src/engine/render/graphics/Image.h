@@ -27,6 +27,8 @@ public:
 
     void Draw(Painter& painter) override;
     Rect OpaqueBounds() override;
+    // Only a plain colour or a picture that is opaque all over; one that is opaque in part is always blended.
+    bool MayBeDrawnUnblended() override { return !OpaqueBounds().IsEmpty() && (!mSprite || mSprite->isOpaque); }
     Vec2 PreferredSize() override { return mSprite ? mSprite->size : Vec2(0); }
     void Read(Attributes& in) override;
 
