@@ -2,6 +2,7 @@
 #include "diy/canvas/RawImageDecoration.h"
 #include "diy/canvas/RawImagePaintCanvas.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/device/Device.h"
 #include "framework/FrameworkBehaviourTypes.h"
 #include "support/PixelTest.h"
 
@@ -72,6 +73,26 @@ TEST_F(RawImageCanvasTest, DabsAndStrokesCoverJustWhatTheBrushPassesOnThePicture
     canvas->Paint({-0.001f, 0.5f});
     canvas->Paint({0.5f, 0.5f}, {0.5f, 0.5f});
     EXPECT_TRUE(ResultOf(canvas) == blank);
+}
+
+// Each draw into the layer is a drawing of its own for the device, so a stroke in one colour is one, which paints as
+// its dabs would one by one.
+TEST_F(RawImageCanvasTest, AStrokeInOneColourIsOneDrawCallThatPaintsAsItsDabsOneByOne) {
+    const auto canvas = ShowForPainting();
+    canvas->brush.brushColor = {1, 0, 0, 0.5f};
+    const Vec2 begin{0.25f, 0.6f};
+    const Vec2 end{0.75f, 0.4f};
+    Device::Current()->TakeDrawCallCount();
+    canvas->Paint(begin, end);
+    EXPECT_EQ(Device::Current()->TakeDrawCallCount(), 1);
+    const Bitmap stroke = ResultOf(canvas);
+
+    canvas->CleanPaint();
+    const float step = 0.5f * 64 / 256 / RawImagePaintBrush::kDabsPerWidth;
+    const int steps = static_cast<int>(std::ceil(glm::distance(begin, end) / step));
+    for (int i = 0; i <= steps; ++i)
+        canvas->Paint(begin + (end - begin) * (static_cast<float>(i) / steps));
+    EXPECT_TRUE(ResultOf(canvas) == stroke);
 }
 
 TEST_F(RawImageCanvasTest, ACrayonChangesColourByThePixelsThatItHasTravelled) {

@@ -56,6 +56,14 @@ void RawImageCanvas::Stamp(RenderTexture& dest, Texture& src, Vec2 centre, Vec2 
     dest.Draw(&src, Rect::At(centre - size / 2.f, size), brush.brushMat.get(), pass);
 }
 
+void RawImageCanvas::Stamp(RenderTexture& dest, Texture& src, std::span<const Vec2> centres, Vec2 size) const {
+    mDabAreas.clear();
+    for (const Vec2 centre : centres)
+        mDabAreas.push_back(Rect::At(centre - size / 2.f, size));
+    brush.brushMat->SetColor(brush.brushColor);
+    dest.Draw(&src, mDabAreas, brush.brushMat.get(), RawImagePaintBrush::kColorPass);
+}
+
 void RawImageCanvas::SaveResultToTexture(Texture& savedTexture) const {
     Material material = *mCanvasMaterial;
     material.SetInt("_SrcBlendC", static_cast<int>(BlendFactor::One));

@@ -47,6 +47,8 @@ protected:
     // Draws the source in the brush's colour, about a pixel of the target and in a size of so many pixels.
     void Stamp(RenderTexture& dest, Texture& src, Vec2 centre, Vec2 size,
                int pass = RawImagePaintBrush::kColorPass) const;
+    // The same at each of those centres, in one draw call.
+    void Stamp(RenderTexture& dest, Texture& src, std::span<const Vec2> centres, Vec2 size) const;
     // Makes a copy of the canvas's material fit for saving.
     virtual void PrepareForSaving(Material&) const {}
 
@@ -54,5 +56,7 @@ protected:
 
 private:
     Ref<RawImage> mRawImage;
+    // Kept from stroke to stroke.
+    mutable std::vector<Rect> mDabAreas;
     std::shared_ptr<Material> mCanvasMaterial;
 };

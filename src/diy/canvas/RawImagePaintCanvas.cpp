@@ -50,8 +50,20 @@ void RawImagePaintCanvas::RenderToTexture(RenderTexture& dest, Texture& src, Vec
     if (beginUv == endUv || !(step > 0))
         return;
     const int steps = static_cast<int>(std::ceil(glm::distance(beginUv, endUv) / step));
+    const auto uvAt = [&](int i) { return beginUv + (endUv - beginUv) * (static_cast<float>(i) / steps); };
+    // A brush whose dabs differ, in colour or in the paper under them, draws them one by one.
+    if (brush.brushType == BrushType::UseRangeColor || brush.brushType == BrushType::UseTargetTexture) {
+        for (int i = 0; i <= steps; ++i)
+            RenderToTexture(dest, src, uvAt(i));
+        return;
+    }
+    // The others draw them all in one call, where each would be a drawing of its own for the device.
+    mDabCentres.clear();
     for (int i = 0; i <= steps; ++i)
-        RenderToTexture(dest, src, beginUv + (endUv - beginUv) * (static_cast<float>(i) / steps));
+        if (const Vec2 uv = uvAt(i); IsOnPicture(uv))
+            mDabCentres.push_back(PixelAt(dest, uv));
+    if (!mDabCentres.empty())
+        Stamp(dest, src, mDabCentres, Vec2(src.Size()) * brush.brushScale);
 }
 
 void RawImagePaintCanvas::AdvanceRamp(const Texture& layer, Vec2 uv) {

@@ -20,6 +20,8 @@ public:
     void InitCanvasMaterial() override;
 
 private:
+    std::vector<Vec2> mDabCentres;
+
     void AdvanceRamp(const Texture& layer, Vec2 uv);
     void AimAtPaper(const Texture& layer, Vec2 dabSize, Vec2 uv);
     void PrepareForSaving(Material& material) const override;

@@ -10,6 +10,7 @@
 #include "engine/render/pictures/RenderTexture.h"
 #include "support/PixelTest.h"
 
+#include <GLES3/gl3.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -124,6 +125,47 @@ TEST_F(RendererTest, AShadeBeneathAnOpaquePanelIsDrawnAllAroundIt) {
     EXPECT_EQ(PixelAt(50, -100), kRed);
     for (const IVec2 around : {IVec2(-160, -100), IVec2(260, -100), IVec2(50, 10), IVec2(50, -210), IVec2(-300, 500)})
         EXPECT_THAT(PixelAt(around.x, around.y), LooksLike({128, 128, 128, 255})) << around.x << "," << around.y;
+}
+
+// A shade is filled in its colour alone: a renderer without a graphics card would read a white picture for every pixel.
+TEST_F(RendererTest, APlainColourIsFilledWithoutReadingAPicture) {
+    BuildOnCanvas(R"(<node name="Panel" size="200"><Image color="#FF0000"/></node>
+        <node name="Shade" stretch="both"><Image color="#FFFFFF" alpha=".5"/></node>)");
+    DrawFrame();
+    EXPECT_THAT(PixelAt(0, 0), LooksLike({255, 128, 128, 255}));
+    EXPECT_THAT(PixelAt(200, 0), LooksLike({128, 128, 128, 255}));
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    ASSERT_NE(program, 0);
+    EXPECT_EQ(glGetUniformLocation(program, "_MainTex"), -1) << "the shade, drawn last, samples a picture";
+}
+
+// A card with round corners is opaque only within them, so it is blended all over and may be cut like a shade.
+TEST_F(RendererTest, APictureOpaqueInPartBeneathAnOpaquePanelIsDrawnOnlyAroundIt) {
+    auto card = std::make_shared<Sprite>();
+    card->texture = std::make_shared<Texture>(Framed(64, 8, kNothing, kWhite));
+    card->size = Vec2(64);
+    card->drawn = {Vec2(0), Vec2(64)};
+    card->uv = Texture::kWhole;
+    card->opaque = {Vec2(8), Vec2(56)};
+    const Ref<Node> canvas = BuildOnCanvas(R"(<node name="Card" size="640"/>
+        <node name="Panel" size="400"><Image color="#FF0000"/></node>)");
+    canvas->Find("Card")->Add<Image>()->SetSprite(card);
+    DrawFrame();
+    EXPECT_EQ(PixelAt(0, 0), kRed);
+    EXPECT_EQ(PixelAt(220, 0), kWhite);
+    EXPECT_EQ(PixelAt(0, 300), kBlack);
+
+    DrawList list;
+    list.Gather();
+    VertexStream stream;
+    Composer().Compose(list, Rect::At(Screen::Corner(), Screen::Size()), stream);
+    const Vec2 centre = Vec2(Screen::WindowSize()) / 2.0f;
+    for (const Batch& batch : stream.Batches()) {
+        if (!batch.isOpaque) {
+            EXPECT_FALSE(batch.clip.scissor.Contains(centre)) << "the card is filled beneath the panel";
+        }
+    }
 }
 
 // A dialog's frame stands over the figures of a scene, each small and poking out a little beneath it.

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr std::string_view kPlainShader = "<shader><pass>return Sample(_MainTex, uv) * tint;</pass></shader>";
+// A plain colour reads no picture: sampling a white one cost the software renderer about a sixth of the adventure's
+// frames, where two shades lie over the whole screen as a dialog goes. The colour comes out the same.
+constexpr std::string_view kPlainColorShader = "<shader><pass>return tint;</pass></shader>";
 constexpr std::string_view kMaskShader = R"(<shader><pass>
     if (0.5 > Sample(_MainTex, uv).a)
         discard;
@@ -75,8 +78,9 @@ void ApplyBlending(const Material& material, const Batch& batch) {
 } // namespace
 
 Device::Device()
-    : mPlain(BuiltIn("plain", kPlainShader)), mMaskShape(BuiltIn("mask", kMaskShader)),
-      mWhite(Bitmap({1, 1}, Pixel::From(Color::White()))), mClear(Bitmap({1, 1})) {
+    : mPlain(BuiltIn("plain", kPlainShader)), mPlainColor(BuiltIn("plain colour", kPlainColorShader)),
+      mMaskShape(BuiltIn("mask", kMaskShader)), mWhite(Bitmap({1, 1}, Pixel::From(Color::White()))),
+      mClear(Bitmap({1, 1})) {
     if (sCurrent)
         throw Failure("There is a graphics device already");
     sCurrent = this;
@@ -207,7 +211,8 @@ void Device::SendVertices(const VertexStream& stream) {
 void Device::DrawBatch(const Batch& batch, IVec2 targetSize, IndexCutter& cutter) {
     const Material& material = batch.material                                 ? *batch.material
                                : batch.clip.action == Clip::Action::EnterMask ? mMaskShape
-                                                                              : mPlain;
+                               : batch.texture                                ? mPlain
+                                                                              : mPlainColor;
     Programs::Use(material, batch.pass, targetSize);
     BindTextures(material, batch);
     ApplyClip(batch.clip, targetSize);

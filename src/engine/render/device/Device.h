@@ -101,6 +101,7 @@ private:
     DeviceName mVertexBuffer;
     DeviceName mIndexBuffer;
     Material mPlain;
+    Material mPlainColor;
     Material mMaskShape;
     Texture mWhite;
     Texture mClear;

@@ -9,7 +9,7 @@ void RenderTexture::Clear(Color color) {
         device->Clear(this, color);
 }
 
-void RenderTexture::Draw(Texture* source, const Rect& area, const Material* material, int pass) {
+void RenderTexture::Draw(Texture* source, std::span<const Rect> areas, const Material* material, int pass) {
     if (pass < 0 || pass >= (material ? std::ssize(material->GetShader().Passes()) : 1))
         throw Failure("The shader \"{}\" has no pass {}", material ? material->GetShader().Name() : "plain", pass);
     if (source == this)
@@ -21,8 +21,11 @@ void RenderTexture::Draw(Texture* source, const Rect& area, const Material* mate
     VertexStream stream;
     stream.Begin({Vec2(0), Size()});
     stream.SetPass(pass);
-    const Rect fromBottom{{area.min.x, Height() - area.max.y}, {area.max.x, Height() - area.min.y}};
-    Painter(stream, {}, 1, material).DrawQuad(source, fromBottom, kWhole, Color::White());
+    Painter painter(stream, {}, 1, material);
+    for (const Rect& area : areas) {
+        const Rect fromBottom{{area.min.x, Height() - area.max.y}, {area.max.x, Height() - area.min.y}};
+        painter.DrawQuad(source, fromBottom, kWhole, Color::White());
+    }
     device->Draw(this, stream);
 }
 
