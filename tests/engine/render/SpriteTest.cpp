@@ -313,6 +313,30 @@ TEST_F(SheetBesideAFullOneTest, IsAsTallAsWhatComesWithIt) {
     }
 }
 
+// A band that fills is copied once: into the whole sheet, and not into one twice as tall that may fill again.
+TEST_F(SheetBesideAFullOneTest, GrowsWholeOnceItIsFull) {
+    AddSquare("probe_first", 64, kBlue);
+    std::string nodes = R"(<node name="First" size="64" pos="-300,300" active="false">
+        <Image sprite="probe_first"/></node>)";
+    for (int i = 0; i < 5; ++i) {
+        AddSquare(fmt::format("probe_later_{}", i), kFillingSide, kGreen);
+        nodes += fmt::format(R"(<node name="Later{0}" size="{1}" pos="{2},-300" active="false">
+            <Image sprite="probe_later_{0}"/></node>)",
+                             i, kFillingSide, -300 + 50 * i);
+    }
+    const Ref<Node> canvas = ShowAFullSheetAnd(nodes);
+    canvas->Find("First")->SetActive(true);
+    DrawFrame();
+    ASSERT_EQ(Renderer::PicturePixelCount(), 2048 * (2048 + 512));
+    for (int i = 0; i < 5; ++i)
+        canvas->Find(fmt::format("Later{}", i))->SetActive(true);
+    DrawFrame();
+    EXPECT_EQ(Renderer::PicturePixelCount(), 2048 * (2048 + 2048));
+    EXPECT_EQ(PixelAt(-300, 300), kBlue);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(PixelAt(-300 + 50 * i, -300), kGreen) << i;
+}
+
 TEST_F(SheetBesideAFullOneTest, GrowsWithoutMovingAPixelOfWhatItHolds) {
     // Shown at a size that no power of two gives, so that each pixel is filtered from four texels.
     Bitmap pattern(IVec2(100));

@@ -73,7 +73,7 @@ Bitmap WithBorder(const Bitmap& picture) {
 } // namespace
 
 struct PictureCache::Sheet {
-    // Drawn into when a picture is baked. It may be a band of the sheet's top rows, which grows as they fill.
+    // Drawn into when a picture is baked. It may be a band of the sheet's top rows, which grows whole once they fill.
     RenderTexture texture;
     // The whole sheet's, over which the pictures are packed.
     int side = 0;
@@ -285,7 +285,7 @@ PictureCache::Room PictureCache::TakeRoomOnSheet(IVec2 size) {
         Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(MakeSheet(size));
         if (const std::optional<IVec2> corner = sheet.TakeRoom(size)) {
             if (corner->y + size.y > sheet.texture.Height())
-                GrowDownwards(sheet, corner->y + size.y);
+                GrowDownwards(sheet);
             return {&sheet.texture, *corner, &sheet};
         }
     }
@@ -309,14 +309,13 @@ std::unique_ptr<PictureCache::Sheet> PictureCache::MakeSheet(IVec2 firstSize) {
     return sheet;
 }
 
-// The pictures keep their texels: the texture coordinates across the rows only shrink by a power of two.
-void PictureCache::GrowDownwards(Sheet& sheet, int rows) {
+// A band that fills is mostly a panel's that brings more, and the copy is made in a frame that reads pictures: it grows
+// whole at once, so that it is copied once at most. The pictures keep their texels: the texture coordinates across the
+// rows only shrink by a power of two.
+void PictureCache::GrowDownwards(Sheet& sheet) {
     const int oldHeight = sheet.texture.Height();
-    int height = oldHeight;
-    while (height < rows)
-        height *= 2;
-    height = std::min(height, sheet.side);
-    sheet.texture.mRepeatsRows = height < sheet.side;
+    const int height = sheet.side;
+    sheet.texture.mRepeatsRows = false;
     mDevice.GrowDownwards(sheet.texture, height);
     const float shrink = float(oldHeight) / float(height);
     for (auto& [picture, kept] : mKept) {

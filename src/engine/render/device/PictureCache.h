@@ -91,7 +91,7 @@ private:
     std::optional<Bake> PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
     Room TakeRoomOnSheet(IVec2 size);
     std::unique_ptr<Sheet> MakeSheet(IVec2 firstSize);
-    void GrowDownwards(Sheet& sheet, int rows);
+    void GrowDownwards(Sheet& sheet);
     void DropFirstSheet();
     void EmptySheets();
     void ShrinkOwnTexturesTo(long pixelCount, long keptFrame);
