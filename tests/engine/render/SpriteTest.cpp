@@ -290,6 +290,106 @@ TEST_F(SpriteTest, APictureWiderThanTheFirstSheetShowsFromTheNext) {
     }
 }
 
+// Once a sheet is full, the next holds only as many of its top rows as the pictures that come with the first that does
+// not fit take, and grows as they fill; its pictures are drawn as from a whole sheet.
+class SheetBesideAFullOneTest : public SpriteTest {
+protected:
+    // Sixteen of these fill a sheet of 2048 x 2048 with their borders.
+    static constexpr int kFillingSide = 510;
+
+    Ref<Node> ShowAFullSheetAnd(const std::string& laterNodes) {
+        std::string nodes = laterNodes;
+        for (int i = 0; i < 16; ++i) {
+            AddSquare(fmt::format("probe_filling_{}", i), kFillingSide, kBlue);
+            nodes += fmt::format(R"(<node name="Filling{0}" size="{1}"><Image sprite="probe_filling_{0}"/></node>)", i,
+                                 kFillingSide);
+        }
+        const Ref<Node> canvas = BuildOnCanvas(nodes);
+        // As after a change of scene, past the splash's small first sheet.
+        Renderer::ReleasePictures();
+        DrawFrame();
+        EXPECT_EQ(Renderer::PicturePixelCount(), 2048 * 2048);
+        return canvas;
+    }
+};
+
+TEST_F(SheetBesideAFullOneTest, IsAsTallAsWhatComesWithIt) {
+    struct Later {
+        int count;
+        int side;
+        int rows;
+    };
+    for (const Later later : {Later{1, 64, 512}, Later{12, 300, 1024}, Later{5, 510, 1024}, Later{9, 510, 2048}}) {
+        std::string nodes;
+        for (int i = 0; i < later.count; ++i) {
+            AddSquare(fmt::format("probe_later_{}_{}", later.side, i), later.side, kGreen);
+            nodes += fmt::format(R"(<node name="Later{0}" size="{1}" pos="{2},300" active="false">
+                <Image sprite="probe_later_{1}_{0}"/></node>)",
+                                 i, later.side, -300 + 50 * i);
+        }
+        const Ref<Node> canvas = ShowAFullSheetAnd(nodes);
+        for (int i = 0; i < later.count; ++i)
+            canvas->Find(fmt::format("Later{}", i))->SetActive(true);
+        DrawFrame();
+        EXPECT_EQ(Renderer::PicturePixelCount(), 2048L * (2048 + later.rows)) << later.count << " of " << later.side;
+        for (int i = 0; i < later.count; ++i)
+            EXPECT_EQ(PixelAt(-300 + 50 * i, 300), kGreen) << later.count << " of " << later.side;
+        canvas->DestroyNow();
+    }
+}
+
+// A band that fills is copied once: into the whole sheet, and not into one twice as tall that may fill again.
+TEST_F(SheetBesideAFullOneTest, GrowsWholeOnceItIsFull) {
+    AddSquare("probe_first", 64, kBlue);
+    std::string nodes = R"(<node name="First" size="64" pos="-300,300" active="false">
+        <Image sprite="probe_first"/></node>)";
+    for (int i = 0; i < 5; ++i) {
+        AddSquare(fmt::format("probe_later_{}", i), kFillingSide, kGreen);
+        nodes += fmt::format(R"(<node name="Later{0}" size="{1}" pos="{2},-300" active="false">
+            <Image sprite="probe_later_{0}"/></node>)",
+                             i, kFillingSide, -300 + 50 * i);
+    }
+    const Ref<Node> canvas = ShowAFullSheetAnd(nodes);
+    canvas->Find("First")->SetActive(true);
+    DrawFrame();
+    ASSERT_EQ(Renderer::PicturePixelCount(), 2048 * (2048 + 512));
+    for (int i = 0; i < 5; ++i)
+        canvas->Find(fmt::format("Later{}", i))->SetActive(true);
+    DrawFrame();
+    EXPECT_EQ(Renderer::PicturePixelCount(), 2048 * (2048 + 2048));
+    EXPECT_EQ(PixelAt(-300, 300), kBlue);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(PixelAt(-300 + 50 * i, -300), kGreen) << i;
+}
+
+TEST_F(SheetBesideAFullOneTest, GrowsWithoutMovingAPixelOfWhatItHolds) {
+    // Shown at a size that no power of two gives, so that each pixel is filtered from four texels.
+    Bitmap pattern(IVec2(100));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            pattern.At(x, y) = {std::uint8_t(x * 37 + y * 11), std::uint8_t(x * 5 + y * 53), std::uint8_t(x * y), 255};
+    AddSprite("probe_pattern", "100\t100\t0\t0\t100\t100", {pattern, Bitmap(IVec2(50)), Bitmap(IVec2(25))});
+    std::string nodes = R"(<node name="Pattern" size="93,97" pos="-200,300"><Image sprite="probe_pattern"/></node>)";
+    for (int i = 0; i < 9; ++i) {
+        AddSquare(fmt::format("probe_later_{}", i), kFillingSide, kGreen);
+        nodes += fmt::format(R"(<node name="Later{0}" size="{1}" pos="200,-300" active="false">
+            <Image sprite="probe_later_{0}"/></node>)",
+                             i, kFillingSide);
+    }
+    const Ref<Node> canvas = ShowAFullSheetAnd("");
+    Build(fmt::format(R"(<node name="More">{}</node>)", nodes), canvas);
+    DrawFrame();
+    ASSERT_EQ(Renderer::PicturePixelCount(), 2048 * (2048 + 512));
+    const Bitmap inABand = DrawFrame().Cropped({100, 250}, {160, 160});
+
+    for (int i = 0; i < 9; ++i)
+        canvas->Find(fmt::format("Later{}", i))->SetActive(true);
+    DrawFrame();
+    ASSERT_EQ(Renderer::PicturePixelCount(), 2048 * (2048 + 2048));
+    const Bitmap whole = DrawFrame().Cropped({100, 250}, {160, 160});
+    EXPECT_TRUE(whole == inABand);
+}
+
 // A window of more pixels shows larger copies of the same pictures, which must still draw together.
 class DenseScreenTest : public SpriteTest, public testing::WithParamInterface<int> {
 protected:
