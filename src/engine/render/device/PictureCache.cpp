@@ -196,12 +196,15 @@ bool PictureCache::LoadNoted() {
     mIsNoting = false;
     mIsNotingAhead = false;
     std::vector<Kept> ahead = std::exchange(mNotedAhead, {});
-    if (mNoted.empty()) {
-        if (isReadingAhead)
-            ReadAhead(std::move(ahead));
-        return false;
-    }
-    std::vector<Kept> noted = std::exchange(mNoted, {});
+    const bool hasNew = !mNoted.empty();
+    if (hasNew)
+        LoadShown(std::exchange(mNoted, {}));
+    if (isReadingAhead)
+        ReadAhead(std::move(ahead));
+    return hasNew;
+}
+
+void PictureCache::LoadShown(std::vector<Kept> noted) {
     // Each is kept at once, shown in this frame, so that making room for a large one counts those just before it and
     // leaves them be.
     const auto keep = [this](Kept& kept) {
@@ -244,9 +247,6 @@ bool PictureCache::LoadNoted() {
         sendBakes();
         group = end;
     }
-    if (isReadingAhead)
-        ReadAhead(std::move(ahead));
-    return true;
 }
 
 std::optional<Bitmap> PictureCache::TakeHeld(const Kept& kept) {

@@ -103,6 +103,8 @@ private:
     // What a texture remembers of where it was found holds only as long as nothing that was kept has gone.
     static void ForgetWhatWasFound() { ++sEra; }
     void Load(Kept& kept);
+    // What a frame shows and had not.
+    void LoadShown(std::vector<Kept> noted);
     // The prepared copy of one that was read ahead, or else one read now.
     std::optional<Bitmap> TakeHeldOrRead(const Kept& kept);
     std::optional<Bitmap> TakeHeld(const Kept& kept);
