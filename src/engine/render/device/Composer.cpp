@@ -64,7 +64,7 @@ void Composer::PlanFromTheTop() {
     for (std::size_t i = mList->Items().size(); i-- > 0;) {
         // What fails here fails again when drawn, and is told of then.
         try {
-            mPlans[i] = PlanFor(mList->Items()[i]);
+            PlanFor(mList->Items()[i], mPlans[i]);
             NoteCover(mList->Items()[i], mPlans[i]);
         } catch (const std::exception&) {
             mPlans[i] = {};
@@ -72,24 +72,29 @@ void Composer::PlanFromTheTop() {
     }
 }
 
-Composer::Plan Composer::PlanFor(const DrawItem& item) {
+// Written in place, since every item of every frame comes this way.
+void Composer::PlanFor(const DrawItem& item, Plan& plan) {
     Graphic& graphic = *item.graphic;
-    if (item.alpha * graphic.Alpha() < kFaintestAlpha)
-        return {};
+    plan.isHidden = false;
+    plan.hiddenBeneath.reset();
+    if (item.alpha * graphic.Alpha() < kFaintestAlpha) {
+        plan.bounds = {};
+        return;
+    }
     if (item.camera.Id() != mCamera.Id())
         LookThrough(item.camera);
     const Rect& scissor = Placed(item.mask).inside.scissor;
-    Plan plan{mWorldToPixels * graphic.GetNode().LocalToWorld()};
+    plan.toPixels = mWorldToPixels * graphic.GetNode().LocalToWorld();
     plan.bounds = plan.toPixels.Bounds(graphic.LocalBounds()).Intersection(scissor);
     // Above most items nothing is opaque enough to hide them.
     if (plan.bounds.IsEmpty() || mCovers.empty())
-        return plan;
+        return;
     const Rect* mostHiding = nullptr;
     float mostHidden = 0;
     for (const Rect& cover : mCovers) {
         if (IsWithin(plan.bounds, cover)) {
             plan.isHidden = true;
-            return plan;
+            return;
         }
         if (const float hidden = AreaOf(plan.bounds.Intersection(cover)); hidden > mostHidden) {
             mostHidden = hidden;
@@ -108,7 +113,6 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
         AreaOf(plan.toPixels.Bounds(graphic.LocalBounds())) <= Painter::kLeastOpaqueShareOfScreen * viewportArea;
     if (isLargeAndBlended || isSmallAndMostlyHidden)
         plan.hiddenBeneath = *mostHiding;
-    return plan;
 }
 
 // Only what the stencil buffer leaves alone, and what is drawn upright, is simple enough to hide what lies beneath.
@@ -180,8 +184,9 @@ void Composer::Draw(const DrawItem& item, const Plan& plan) {
         mClipInForce = &mask.inside;
         mStream->SetClip(mask.inside);
     }
-    mPainter->Restart(plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
-    item.graphic->Draw(*mPainter);
+    Graphic& graphic = *item.graphic;
+    mPainter->Restart(plan.toPixels, item.alpha, graphic.GetMaterial().get());
+    graphic.Draw(*mPainter);
 }
 
 // The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have.
