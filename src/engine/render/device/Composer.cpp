@@ -64,16 +64,20 @@ void Composer::PlanFromTheTop() {
     for (std::size_t i = mList->Items().size(); i-- > 0;) {
         // What fails here fails again when drawn, and is told of then.
         try {
-            PlanFor(mList->Items()[i], mPlans[i]);
-            NoteCover(mList->Items()[i], mPlans[i]);
+            const DrawItem& item = mList->Items()[i];
+            Plan& plan = mPlans[i];
+            PlanFor(item, plan);
+            // What the plan alone tells comes first: in a crowd most are turned.
+            if (plan.toPixels.xAxis.y == 0 && plan.toPixels.yAxis.x == 0 && !plan.isHidden && !plan.bounds.IsEmpty())
+                NoteCover(item, plan);
         } catch (const std::exception&) {
             mPlans[i] = {};
         }
     }
 }
 
-// Written in place, since every item of every frame comes this way.
-void Composer::PlanFor(const DrawItem& item, Plan& plan) {
+// Inlined and written in place, since every item of every frame comes this way.
+inline void Composer::PlanFor(const DrawItem& item, Plan& plan) {
     Graphic& graphic = *item.graphic;
     plan.isHidden = false;
     plan.hiddenBeneath.reset();
@@ -87,8 +91,11 @@ void Composer::PlanFor(const DrawItem& item, Plan& plan) {
     plan.toPixels = mWorldToPixels * graphic.GetNode().LocalToWorld();
     plan.bounds = plan.toPixels.Bounds(graphic.LocalBounds()).Intersection(scissor);
     // Above most items nothing is opaque enough to hide them.
-    if (plan.bounds.IsEmpty() || mCovers.empty())
-        return;
+    if (!plan.bounds.IsEmpty() && !mCovers.empty())
+        PlanUnderCovers(graphic, plan);
+}
+
+void Composer::PlanUnderCovers(Graphic& graphic, Plan& plan) {
     const Rect* mostHiding = nullptr;
     float mostHidden = 0;
     for (const Rect& cover : mCovers) {
@@ -115,11 +122,10 @@ void Composer::PlanFor(const DrawItem& item, Plan& plan) {
         plan.hiddenBeneath = *mostHiding;
 }
 
-// Only what the stencil buffer leaves alone, and what is drawn upright, is simple enough to hide what lies beneath.
+// Only what the stencil buffer leaves alone, and what is drawn upright, is simple enough to hide what lies beneath. It
+// is asked only for a plan that is upright, seen and not hidden.
 void Composer::NoteCover(const DrawItem& item, const Plan& plan) {
-    // What the plan alone tells comes first: in a crowd most are turned.
-    if (plan.toPixels.xAxis.y != 0 || plan.toPixels.yAxis.x != 0 || plan.isHidden || plan.bounds.IsEmpty() ||
-        item.alpha < 1)
+    if (item.alpha < 1)
         return;
     Graphic& graphic = *item.graphic;
     const PlacedMask& mask = Placed(item.mask);
