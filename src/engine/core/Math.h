@@ -73,7 +73,9 @@ struct Affine {
     // The smallest upright rectangle around the mapped one.
     Rect Bounds(const Rect& rect) const {
         const Vec2 half = rect.Size() * 0.5f;
-        const Vec2 reach = glm::abs(xAxis * half.x) + glm::abs(yAxis * half.y);
+        // The standard library's abs clears the sign bit and takes no branch.
+        const auto abs = [](Vec2 v) { return Vec2(std::abs(v.x), std::abs(v.y)); };
+        const Vec2 reach = abs(xAxis * half.x) + abs(yAxis * half.y);
         const Vec2 centre = Point(rect.Centre());
         return {centre - reach, centre + reach};
     }

@@ -15,7 +15,7 @@ enum class Phase { FixedTick, Tick, Animate, LateTick };
 constexpr int kPhaseCount = 4;
 
 // What a behaviour is to the renderer, which asks thousands of them in every frame and has no time for casts.
-enum class DrawRole { None, Graphic, Canvas, Group, Mask, RectMask, Backdrop, NotInBars };
+enum class DrawRole : std::uint8_t { None, Graphic, Canvas, Group, Mask, RectMask, Backdrop, NotInBars };
 
 // One piece of what a node is or does. The node owns it; make one with Node::Add or name it in a blueprint.
 class Behaviour : public Object {
@@ -45,6 +45,8 @@ public:
 
     bool Answers(std::string_view message) const;
     virtual DrawRole Role() const { return DrawRole::None; }
+    // The same, noted when the behaviour joins its node, so that asking costs no call.
+    DrawRole NotedRole() const { return mRole; }
 
     // Takes the settings that a blueprint gives. The blueprint's nodes and behaviours are all there, but none has been
     // created, and in the content check none ever is.
@@ -99,6 +101,7 @@ private:
     std::vector<Reply> mReplies;
     std::uint8_t mWantedPhases = 0;
     std::uint8_t mListedPhases = 0;
+    DrawRole mRole = DrawRole::None;
     bool mIsEnabled = true;
     bool mIsRunning = false;
     bool mIsCreated = false;

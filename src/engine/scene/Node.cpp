@@ -186,6 +186,7 @@ void Node::Attach(std::unique_ptr<Behaviour> behaviour, std::uint8_t phases) {
     Behaviour& attached = *mBehaviours.emplace_back(std::move(behaviour));
     attached.mNode = this;
     attached.mWantedPhases = phases;
+    attached.mRole = attached.Role();
     attached.FollowActivity();
 }
 

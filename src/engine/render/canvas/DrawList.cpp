@@ -29,7 +29,7 @@ struct Settings {
 
     explicit Settings(const Node& node) {
         for (const auto& behaviour : node.Behaviours()) {
-            const DrawRole role = behaviour->Role();
+            const DrawRole role = behaviour->NotedRole();
             if (role == DrawRole::Canvas)
                 canvas = static_cast<Canvas*>(behaviour.get());
             else if (role == DrawRole::Group && behaviour->IsRunning())
@@ -71,10 +71,11 @@ void DrawList::GatherRoots(Ref<Camera> only) {
     mItems.clear();
     mMasks.clear();
     mBackdrops.clear();
+    mIsInOrder = true;
     for (const auto& root : World::Roots())
         if (root->IsActiveInTree())
             Visit(*root, {});
-    if (!std::is_sorted(mItems.begin(), mItems.end(), IsBehind))
+    if (!mIsInOrder)
         std::sort(mItems.begin(), mItems.end(), IsBehind);
 }
 
@@ -88,13 +89,19 @@ inline void DrawList::Add(Graphic& graphic, const DrawItem& state) {
     item.treeOrder = static_cast<int>(mItems.size());
     if (!graphic.IsMaskable())
         item.mask = DrawMask::kNone;
+    // Items come in the order of the tree, so they are in order while the depths and sorting orders do not fall.
+    if (mItems.size() > 1) {
+        const DrawItem& before = mItems[mItems.size() - 2];
+        mIsInOrder &=
+            std::tie(before.cameraDepth, before.sortingOrder) <= std::tie(item.cameraDepth, item.sortingOrder);
+    }
 }
 
 // Most nodes hold a graphic or nothing, and pass on what they inherit as it is.
 void DrawList::Visit(Node& node, const DrawItem& inherited) {
     const std::size_t before = mItems.size();
     for (const auto& behaviour : node.Behaviours()) {
-        const DrawRole role = behaviour->Role();
+        const DrawRole role = behaviour->NotedRole();
         if (role == DrawRole::Graphic) {
             Add(static_cast<Graphic&>(*behaviour), inherited);
         } else if (role != DrawRole::None) {
@@ -105,10 +112,17 @@ void DrawList::Visit(Node& node, const DrawItem& inherited) {
     VisitChildren(node, inherited);
 }
 
+// A leaf that holds one graphic, as most images are, is added here without a call of its own.
 void DrawList::VisitChildren(Node& node, const DrawItem& inherited) {
-    for (const auto& child : node.Children())
-        if (child->IsActiveInTree())
+    for (const auto& child : node.Children()) {
+        if (!child->IsActiveInTree())
+            continue;
+        const auto& behaviours = child->Behaviours();
+        if (child->Children().empty() && behaviours.size() == 1 && behaviours[0]->NotedRole() == DrawRole::Graphic)
+            Add(static_cast<Graphic&>(*behaviours[0]), inherited);
+        else
             Visit(*child, inherited);
+    }
 }
 
 void DrawList::VisitWithSettings(Node& node, DrawItem state) {
@@ -130,7 +144,7 @@ void DrawList::VisitWithSettings(Node& node, DrawItem state) {
 
     const std::size_t first = mItems.size();
     for (const auto& behaviour : node.Behaviours())
-        if (behaviour->Role() == DrawRole::Graphic)
+        if (behaviour->NotedRole() == DrawRole::Graphic)
             Add(static_cast<Graphic&>(*behaviour), state);
 
     if (settings.mask || settings.hasRectMask) {

@@ -64,4 +64,6 @@ private:
     std::vector<DrawMask> mMasks;
     std::vector<Ref<Node>> mBackdrops;
     Ref<Camera> mOnlyCamera;
+    // Whether what was gathered so far is already from back to front.
+    bool mIsInOrder = true;
 };

@@ -65,33 +65,45 @@ void Composer::PlanFromTheTop() {
     for (std::size_t i = mList->Items().size(); i-- > 0;) {
         // What fails here fails again when drawn, and is told of then.
         try {
-            mPlans[i] = PlanFor(mList->Items()[i]);
-            NoteCover(mList->Items()[i], mPlans[i]);
+            const DrawItem& item = mList->Items()[i];
+            Plan& plan = mPlans[i];
+            PlanFor(item, plan);
+            // What the plan alone tells comes first: in a crowd most are turned.
+            if (plan.toPixels.xAxis.y == 0 && plan.toPixels.yAxis.x == 0 && !plan.isHidden && !plan.bounds.IsEmpty())
+                NoteCover(item, plan);
         } catch (const std::exception&) {
             mPlans[i] = {};
         }
     }
 }
 
-Composer::Plan Composer::PlanFor(const DrawItem& item) {
+// Inlined and written in place, since every item of every frame comes this way.
+inline void Composer::PlanFor(const DrawItem& item, Plan& plan) {
     Graphic& graphic = *item.graphic;
-    if (item.alpha * graphic.Alpha() < kFaintestAlpha)
-        return {};
+    plan.isHidden = false;
+    plan.hiddenBeneath.reset();
+    if (item.alpha * graphic.Alpha() < kFaintestAlpha) {
+        plan.bounds = {};
+        return;
+    }
     if (item.camera.Id() != mCamera.Id())
         LookThrough(item.camera);
     const Rect& scissor = Placed(item.mask).inside.scissor;
-    Plan plan{mWorldToPixels * graphic.GetNode().LocalToWorld()};
+    plan.toPixels = mWorldToPixels * graphic.GetNode().LocalToWorld();
     plan.bounds = plan.toPixels.Bounds(graphic.LocalBounds()).Intersection(scissor);
     plan.isOffScreen = plan.bounds.IsEmpty();
     // Above most items nothing is opaque enough to hide them.
-    if (plan.bounds.IsEmpty() || mCovers.empty())
-        return plan;
+    if (!plan.bounds.IsEmpty() && !mCovers.empty())
+        PlanUnderCovers(graphic, plan);
+}
+
+void Composer::PlanUnderCovers(Graphic& graphic, Plan& plan) {
     const Rect* mostHiding = nullptr;
     float mostHidden = 0;
     for (const Rect& cover : mCovers) {
         if (IsWithin(plan.bounds, cover)) {
             plan.isHidden = true;
-            return plan;
+            return;
         }
         if (const float hidden = AreaOf(plan.bounds.Intersection(cover)); hidden > mostHidden) {
             mostHidden = hidden;
@@ -111,14 +123,12 @@ Composer::Plan Composer::PlanFor(const DrawItem& item) {
         AreaOf(plan.toPixels.Bounds(graphic.LocalBounds())) <= Painter::kLeastOpaqueShareOfScreen * viewportArea;
     if (isLargeAndMuchHidden || isSmallAndMostlyHidden)
         plan.hiddenBeneath = *mostHiding;
-    return plan;
 }
 
-// Only what the stencil buffer leaves alone, and what is drawn upright, is simple enough to hide what lies beneath.
+// Only what the stencil buffer leaves alone, and what is drawn upright, is simple enough to hide what lies beneath. It
+// is asked only for a plan that is upright, seen and not hidden.
 void Composer::NoteCover(const DrawItem& item, const Plan& plan) {
-    // What the plan alone tells comes first: in a crowd most are turned.
-    if (plan.toPixels.xAxis.y != 0 || plan.toPixels.yAxis.x != 0 || plan.isHidden || plan.bounds.IsEmpty() ||
-        item.alpha < 1)
+    if (item.alpha < 1)
         return;
     Graphic& graphic = *item.graphic;
     const PlacedMask& mask = Placed(item.mask);
@@ -185,8 +195,9 @@ void Composer::Draw(const DrawItem& item, const Plan& plan) {
         mClipInForce = &mask.inside;
         mStream->SetClip(mask.inside);
     }
-    mPainter->Restart(plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
-    item.graphic->Draw(*mPainter);
+    Graphic& graphic = *item.graphic;
+    mPainter->Restart(plan.toPixels, item.alpha, graphic.GetMaterial().get());
+    graphic.Draw(*mPainter);
 }
 
 // Only in the frame that reads ahead, and thrown away, as what is hidden is. What fails here fails again once it is

@@ -47,7 +47,8 @@ private:
     };
 
     void PlanFromTheTop();
-    Plan PlanFor(const DrawItem& item);
+    void PlanFor(const DrawItem& item, Plan& plan);
+    void PlanUnderCovers(Graphic& graphic, Plan& plan);
     void NoteCover(const DrawItem& item, const Plan& plan);
     void LookThrough(Ref<Camera> camera);
     const PlacedMask& Placed(int mask) { return mask == DrawMask::kNone ? mUnmasked : PlacedInside(mask); }

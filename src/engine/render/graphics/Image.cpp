@@ -56,8 +56,10 @@ void Image::Draw(Painter& painter) {
     const Rect rect = GetNode().LocalRect();
     if (rect.IsEmpty())
         return;
+    // Most images are a whole sprite stretched over their rectangle.
+    if (mAspect == Aspect::Stretch && mFillMethod == FillMethod::None && mSprite && !mSprite->IsSliced())
+        return painter.DrawSprite(*mSprite, rect, GetColor());
     const bool isWhole = mFillMethod == FillMethod::None && mAspect != Aspect::Cover;
-    // Most images are stretched over their rectangle.
     const Rect frame = mAspect == Aspect::Stretch ? rect : SpriteFrame(rect);
     if (isWhole && mSprite && !mSprite->IsSliced())
         return painter.DrawSprite(*mSprite, frame, GetColor());

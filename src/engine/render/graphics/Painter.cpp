@@ -25,6 +25,15 @@ int CopyFor(Vec2 texels, Vec2 pixels) {
     return copy;
 }
 
+// The same, for texels along one of the picture's own axes, as every quad asks.
+int CopyAlong(float texels, Vec2 pixels) {
+    const float pixelsSquared = kMostTexelsPerPixel * kMostTexelsPerPixel * glm::dot(pixels, pixels);
+    int copy = 0;
+    for (; copy + 1 < StoredPicture::kCopyCount && texels * texels > pixelsSquared; texels /= 2)
+        ++copy;
+    return copy;
+}
+
 float AreaBetween(Vec2 a, Vec2 b) {
     return std::abs(a.x * b.y - a.y * b.x);
 }
@@ -71,10 +80,6 @@ void Painter::DrawQuad(Texture* texture, const Affine& placement, const Rect& ar
 
 void Painter::FillRect(const Rect& area, const Color& color) {
     DrawQuad(nullptr, area, Texture::kWhole, color);
-}
-
-void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Color& color) {
-    DrawSpritePart(sprite, sprite.DrawnIn(area), sprite.uv, color);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, const Color& color) {
@@ -133,9 +138,15 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area
                                  AreaBetween(across, up) > kLeastOpaqueShareOfScreen * screen.Width() * screen.Height();
     // Squeezed along one axis only, as the middle of a narrow frame is, a picture is better left sharp.
     const Vec2 texels = texture ? part.Size() * Vec2(texture->Size()) : Vec2(0);
-    const int copy = std::max(mLeastCopy, std::min(CopyFor({texels.x, 0}, across), CopyFor({0, texels.y}, up)));
-    const Rect whole = JoinBatch(texture, copy, needsNoBlending);
-    const Rect uv{whole.PointAt(part.min), whole.PointAt(part.max)};
+    const int copy = std::max(mLeastCopy, std::min(CopyAlong(texels.x, across), CopyAlong(texels.y, up)));
+    // A texture of its own is drawn whole, where the part is its own place.
+    Rect uv = part;
+    if (texture && texture->Stored()) {
+        const Rect whole = JoinCachedBatch(texture, copy, needsNoBlending);
+        uv = {whole.PointAt(part.min), whole.PointAt(part.max)};
+    } else {
+        mStream.BatchFor(texture, mMaterial, needsNoBlending).isReduced |= copy > 0;
+    }
 
     const std::uint32_t first = mStream.VertexCount();
     StreamVertex* vertex = mStream.AddVertices(4);

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/pictures/Bitmap.h"
+#include "engine/render/pictures/Sprite.h"
 
 #include <bit>
 #include <cstdint>
@@ -11,7 +12,6 @@
 class Material;
 class Texture;
 class VertexStream;
-struct Sprite;
 
 struct PaintVertex {
     Vec2 position{0};
@@ -63,8 +63,10 @@ public:
     void DrawTriangles(Texture* texture, std::span<const PaintVertex> vertices, std::span<const std::uint16_t> indices);
 
     void FillRect(const Rect& area, const Color& color);
-    // Stretches the sprite's whole frame over the area.
-    void DrawSprite(const Sprite& sprite, const Rect& area, const Color& color);
+    // Stretches the sprite's whole frame over the area. Most images are drawn this way, so it costs no call of its own.
+    void DrawSprite(const Sprite& sprite, const Rect& area, const Color& color) {
+        AddQuad(sprite.texture.get(), mToPixels, sprite.DrawnIn(area), sprite.uv, color, sprite.isOpaque);
+    }
     // At its own size, with its pivot at the placement's origin.
     void DrawSprite(const Sprite& sprite, const Affine& placement, const Color& color);
     // One piece of a sprite, by its coordinates on the texture.
