@@ -186,14 +186,6 @@ int Renderer::PictureLookUpCount() {
     return sParts ? sParts->pictureLookUpCount : 0;
 }
 
-bool Renderer::IsNotingAhead() {
-    return sParts && sParts->device.Pictures().IsNotingAhead();
-}
-
-long Renderer::HeldPicturePixelCount() {
-    return sParts ? sParts->device.Pictures().HeldPixelCount() : 0;
-}
-
 long Renderer::PicturePixelCount() {
     return sParts ? sParts->device.Pictures().PixelCount() : 0;
 }

@@ -53,11 +53,6 @@ public:
     // pictures looked up in the picture cache, which each texture remembers its place in.
     static std::size_t SentIndexCount();
     static int PictureLookUpCount();
-    // While what lies off screen is drawn only to note its pictures: glyphs are not read ahead, since where they go on
-    // their pages would change.
-    static bool IsNotingAhead();
-    // Main memory that pictures read ahead are held in, in pixels.
-    static long HeldPicturePixelCount();
     // The pixels that the device holds for pictures now.
     static long PicturePixelCount();
 

@@ -390,49 +390,6 @@ TEST_F(SheetBesideAFullOneTest, GrowsWithoutMovingAPixelOfWhatItHolds) {
     EXPECT_TRUE(whole == inABand);
 }
 
-// After a change of scene, what lies off screen is read in the first frame, and the frame that first shows it reads
-// nothing: a large picture is on the device, a small one held ready, and a sheet that they need is made at once. A
-// frame after that reads nothing ahead.
-TEST_F(SpriteTest, AfterAChangeOfSceneWhatLiesOffScreenIsReadInTheFirstFrame) {
-    constexpr long kSheet = 2048L * 2048;
-    // More than the first sheet takes beside the tile, and fewer than are held ready.
-    constexpr int kSmallCount = 40;
-    const auto colorOf = [](int i) { return Pixel{static_cast<std::uint8_t>(5 * i), 255, 0, 255}; };
-    std::string nodes = R"(<node name="Tile"><Image sprite="probe_tile"/></node>
-        <node name="Large" size="600" pos="2000,0"><Image sprite="probe_large"/></node>
-        <node name="Later" size="100" pos="2000,300"><Image sprite="probe_later"/></node>)";
-    AddSquare("probe_large", 600, kBlue);
-    AddSquare("probe_later", 64, kBlue);
-    for (int i = 0; i < kSmallCount; ++i) {
-        AddSquare(fmt::format("probe_{}", i), 300, colorOf(i));
-        nodes += fmt::format(R"(<node name="N{0}" size="300" pos="-2000,0"><Image sprite="probe_{0}"/></node>)", i);
-    }
-    const Ref<Node> canvas = BuildOnCanvas(nodes);
-    canvas->Find("Later")->SetActive(false);
-    Renderer::ReleasePictures();
-    DrawFrame();
-    EXPECT_EQ(PixelAt(-38, 23), kRed);
-    EXPECT_EQ(Renderer::PicturePixelCount(), 2 * kSheet + 600 * 600);
-    EXPECT_GT(Renderer::HeldPicturePixelCount(), kSmallCount * 300L * 300);
-
-    canvas->Find("Large")->SetAnchoredPosition({0, 450});
-    DrawFrame();
-    EXPECT_EQ(PixelAt(0, 450), kBlue);
-    for (int i = 0; i < kSmallCount; ++i) {
-        canvas->Find(fmt::format("N{}", i))->SetAnchoredPosition({0, -300});
-        DrawFrame();
-        ASSERT_EQ(PixelAt(0, -300), colorOf(i)) << i;
-        canvas->Find(fmt::format("N{}", i))->SetAnchoredPosition({-2000, 0});
-    }
-    EXPECT_EQ(Renderer::HeldPicturePixelCount(), 0);
-    EXPECT_EQ(Renderer::PicturePixelCount(), 2 * kSheet + 600 * 600);
-    EXPECT_EQ(PixelAt(-38, 23), kRed);
-
-    canvas->Find("Later")->SetActive(true);
-    DrawFrame();
-    EXPECT_EQ(Renderer::HeldPicturePixelCount(), 0);
-}
-
 // A window of more pixels shows larger copies of the same pictures, which must still draw together.
 class DenseScreenTest : public SpriteTest, public testing::WithParamInterface<int> {
 protected:

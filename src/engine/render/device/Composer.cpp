@@ -2,7 +2,6 @@
 
 #include "engine/core/errors/Failure.h"
 #include "engine/core/errors/Log.h"
-#include "engine/render/device/Device.h"
 #include "engine/render/graphics/Painter.h"
 
 #include <algorithm>
@@ -91,7 +90,6 @@ inline void Composer::PlanFor(const DrawItem& item, Plan& plan) {
     const Rect& scissor = Placed(item.mask).inside.scissor;
     plan.toPixels = mWorldToPixels * graphic.GetNode().LocalToWorld();
     plan.bounds = plan.toPixels.Bounds(graphic.LocalBounds()).Intersection(scissor);
-    plan.isOffScreen = plan.bounds.IsEmpty();
     // Above most items nothing is opaque enough to hide them.
     if (!plan.bounds.IsEmpty() && !mCovers.empty())
         PlanUnderCovers(graphic, plan);
@@ -175,8 +173,6 @@ const Composer::PlacedMask& Composer::PlacedInside(int mask) {
 }
 
 void Composer::Draw(const DrawItem& item, const Plan& plan) {
-    if (plan.isOffScreen)
-        return DrawAhead(item, plan);
     if (plan.bounds.IsEmpty())
         return;
     if (plan.isHidden) {
@@ -198,22 +194,6 @@ void Composer::Draw(const DrawItem& item, const Plan& plan) {
     Graphic& graphic = *item.graphic;
     mPainter->Restart(plan.toPixels, item.alpha, graphic.GetMaterial().get());
     graphic.Draw(*mPainter);
-}
-
-// Only in the frame that reads ahead, and thrown away, as what is hidden is. What fails here fails again once it is
-// seen, and is told of then.
-void Composer::DrawAhead(const DrawItem& item, const Plan& plan) {
-    Device* device = Device::Current();
-    if (!device || !device->Pictures().IsReadingAhead())
-        return;
-    PictureCache& pictures = device->Pictures();
-    pictures.SetNotingAhead(true);
-    try {
-        Painter painter(mUnseen, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
-        item.graphic->Draw(painter);
-    } catch (const std::exception&) {
-    }
-    pictures.SetNotingAhead(false);
 }
 
 // The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have. An opaque

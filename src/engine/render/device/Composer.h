@@ -33,8 +33,6 @@ private:
         // In pixels of the target, within its clip; empty when nothing of it is seen.
         Rect bounds;
         bool isHidden = false;
-        // Seen but for where it is: off screen, or outside its masks.
-        bool isOffScreen = false;
         // Beneath this, in whole pixels, it is hidden; an item that would show only around it is drawn there alone.
         std::optional<Rect> hiddenBeneath;
     };
@@ -55,7 +53,6 @@ private:
     const PlacedMask& PlacedInside(int mask);
     void Draw(const DrawItem& item, const Plan& plan);
     void DrawAround(const DrawItem& item, const Plan& plan);
-    void DrawAhead(const DrawItem& item, const Plan& plan);
     void SwitchStencilTo(int mask);
     int StencilMaskAround(int mask) { return Placed(mList->Masks()[mask].outer).stencilMask; }
     void EnterMask(int mask);

@@ -75,11 +75,6 @@ public:
     void Send(Bitmap block, Texture& texture, IVec2 topLeft) {
         SendReady(ForDevice(std::move(block)), texture, topLeft);
     }
-    // Makes the texture on the device now, empty, where it would otherwise be made when first sent to.
-    void MakeEmpty(Texture& texture) {
-        if (!texture.mName)
-            Create(texture, nullptr);
-    }
     // The same, for a block that ForDevice has made ready.
     void SendReady(Bitmap block, Texture& texture, IVec2 topLeft);
     // The same, drawn through the material on the way, which must colour each pixel by itself alone. It is drawn

@@ -36,8 +36,6 @@ constexpr int kBorder = 1;
 constexpr long kOwnTexturesBudget = 6'000'000;
 // How many of the largest shared pictures' worth of small ones are read side by side.
 constexpr long kSmallOnesReadAtOnce = 16;
-// How many of them may be held ready in main memory, read ahead.
-constexpr long kSmallOnesHeld = 16;
 
 long AreaOf(IVec2 size) {
     return long(size.x) * size.y;
@@ -102,14 +100,10 @@ struct PictureCache::Sheet {
     stbrp_context packer;
     std::vector<stbrp_node> skyline;
 
-    // Made ahead for pictures read ahead, and nothing on it yet.
-    bool isSpare = false;
-
     Sheet(int side, int height, bool isFirst)
         : texture(IVec2(side, height)), side(side), isFirst(isFirst), skyline(side) {
         Empty();
     }
-    Sheet(const Sheet&) = delete;
     bool IsWhole() const { return texture.Height() == side; }
     void Empty() { stbrp_init_target(&packer, side, side, skyline.data(), side); }
     // In the texture, of a block given in pixels from the sheet's top left.
@@ -120,49 +114,9 @@ struct PictureCache::Sheet {
 
     std::optional<IVec2> TakeRoom(IVec2 size) {
         stbrp_rect room{.w = size.x, .h = size.y};
-        if (!stbrp_pack_rects(&packer, &room, 1))
-            return std::nullopt;
-        isSpare = false;
-        return IVec2(room.x, room.y);
+        return stbrp_pack_rects(&packer, &room, 1) ? std::optional(IVec2(room.x, room.y)) : std::nullopt;
     }
 };
-
-namespace {
-
-// What a sheet's packer would do, tried without changing the sheet: a copy of its state, whose nodes point into the
-// copy.
-class TrialPacker {
-public:
-    TrialPacker(const stbrp_context& packer, const std::vector<stbrp_node>& skyline)
-        : mPacker(packer), mSkyline(skyline) {
-        const auto moved = [&](stbrp_node* node) -> stbrp_node* {
-            if (!node)
-                return nullptr;
-            if (node == &packer.extra[0] || node == &packer.extra[1])
-                return &mPacker.extra[node - packer.extra];
-            return mSkyline.data() + (node - skyline.data());
-        };
-        mPacker.active_head = moved(packer.active_head);
-        mPacker.free_head = moved(packer.free_head);
-        for (int i = 0; i < 2; ++i)
-            mPacker.extra[i].next = moved(packer.extra[i].next);
-        for (std::size_t i = 0; i < mSkyline.size(); ++i)
-            mSkyline[i].next = moved(skyline[i].next);
-    }
-    explicit TrialPacker(int side) : mSkyline(side) { stbrp_init_target(&mPacker, side, side, mSkyline.data(), side); }
-    TrialPacker(const TrialPacker&) = delete;
-
-    bool Take(IVec2 size) {
-        stbrp_rect room{.w = size.x, .h = size.y};
-        return stbrp_pack_rects(&mPacker, &room, 1) != 0;
-    }
-
-private:
-    stbrp_context mPacker;
-    std::vector<stbrp_node> mSkyline;
-};
-
-} // namespace
 
 PictureCache::PictureCache(Device& device) : mDevice(device) {}
 
@@ -207,13 +161,6 @@ std::vector<std::optional<Bitmap>> PictureCache::TakeReadAhead(std::span<const K
     return taken;
 }
 
-long PictureCache::HeldPixelCount() const {
-    long count = 0;
-    for (const Held& held : mHeld)
-        count += AreaOf(held.prepared.Size());
-    return count;
-}
-
 PictureCache::Place PictureCache::Find(const Texture& texture, int copy, const Material* baked) {
     const std::shared_ptr<const StoredPicture>& picture = texture.Stored();
     auto* kept = static_cast<Kept*>(const_cast<void*>(texture.mFoundInCache));
@@ -240,9 +187,8 @@ PictureCache::Kept& PictureCache::LookUp(const std::shared_ptr<const StoredPictu
         return found->second;
     Kept kept{picture, copy, baked ? std::optional(*baked) : std::nullopt};
     if (mIsNoting) {
-        std::vector<Kept>& noted = mIsNotingAhead ? mNotedAhead : mNoted;
-        if (std::ranges::none_of(noted, [&](const Kept& other) { return other.IsSameAs(picture.get(), copy, baked); }))
-            noted.push_back(std::move(kept));
+        if (std::ranges::none_of(mNoted, [&](const Kept& noted) { return noted.IsSameAs(picture.get(), copy, baked); }))
+            mNoted.push_back(std::move(kept));
         return none;
     }
     Load(kept);
@@ -251,25 +197,14 @@ PictureCache::Kept& PictureCache::LookUp(const std::shared_ptr<const StoredPictu
 
 void PictureCache::StartNoting() {
     mIsNoting = true;
-    mIsNotingAhead = false;
     mNoted.clear();
-    mNotedAhead.clear();
 }
 
 bool PictureCache::LoadNoted() {
-    const bool isReadingAhead = IsReadingAhead();
     mIsNoting = false;
-    mIsNotingAhead = false;
-    std::vector<Kept> ahead = std::exchange(mNotedAhead, {});
-    const bool hasNew = !mNoted.empty();
-    if (hasNew)
-        LoadShown(std::exchange(mNoted, {}));
-    if (isReadingAhead)
-        ReadOffScreen(std::move(ahead));
-    return hasNew;
-}
-
-void PictureCache::LoadShown(std::vector<Kept> noted) {
+    if (mNoted.empty())
+        return false;
+    std::vector<Kept> noted = std::exchange(mNoted, {});
     // Each is kept at once, shown in this frame, so that making room for a large one counts those just before it and
     // leaves them be.
     const auto keep = [this](Kept& kept) {
@@ -282,8 +217,7 @@ void PictureCache::LoadShown(std::vector<Kept> noted) {
     // Not the ranges form: clang, and so tools/tidy, cannot compile GCC 12's std::ranges::partition.
     const auto small = std::partition(noted.begin(), noted.end(), isLarge);
     std::vector<std::optional<Bitmap>> readAhead = TakeReadAhead(noted);
-    // What was read before the first frame, or held since the scene loaded, if it was.
-    const auto ready = [&](std::size_t i) { return readAhead[i] ? std::move(readAhead[i]) : TakeHeld(noted[i]); };
+    const auto prepare = [&](std::size_t i) { return readAhead[i] ? std::move(readAhead[i]) : noted[i].Prepared(); };
     std::vector<Bake> bakes;
     const auto put = [&](Kept& kept, std::optional<Bitmap> prepared) {
         if (std::optional<Bake> bake = PutOnDevice(kept, std::move(prepared)))
@@ -295,10 +229,8 @@ void PictureCache::LoadShown(std::vector<Kept> noted) {
             bake.Send(mDevice);
         bakes.clear();
     };
-    for (auto large = noted.begin(); large != small; ++large) {
-        std::optional<Bitmap> prepared = ready(large - noted.begin());
-        put(*large, prepared ? std::move(prepared) : large->Prepared());
-    }
+    for (auto large = noted.begin(); large != small; ++large)
+        put(*large, prepare(large - noted.begin()));
     sendBakes();
     mPixelsToPlace = 0;
     for (auto each = small; each != noted.end(); ++each)
@@ -309,108 +241,14 @@ void PictureCache::LoadShown(std::vector<Kept> noted) {
         for (; end != noted.end() && pixelCount < LargestSharedArea() * kSmallOnesReadAtOnce; ++end)
             pixelCount += end->picture->SizeOf(end->copy).x * end->picture->SizeOf(end->copy).y;
         std::vector<std::optional<Bitmap>> prepared(end - group);
-        for (std::size_t i = 0; i < prepared.size(); ++i)
-            prepared[i] = ready(group - noted.begin() + i);
-        InParallel(static_cast<int>(prepared.size()), [&](int i) {
-            if (!prepared[i])
-                prepared[i] = group[i].Prepared();
-        });
+        InParallel(static_cast<int>(prepared.size()), [&](int i) { prepared[i] = prepare(group - noted.begin() + i); });
         for (std::size_t i = 0; i < prepared.size(); ++i)
             put(group[i], std::move(prepared[i]));
         sendBakes();
         group = end;
     }
     mPixelsToPlace = 0;
-}
-
-std::optional<Bitmap> PictureCache::TakeHeld(const Kept& kept) {
-    const auto held = std::ranges::find_if(mHeld, [&](const Held& other) {
-        return other.kept.IsSameAs(kept.picture.get(), kept.copy, kept.baked ? &*kept.baked : nullptr);
-    });
-    if (held == mHeld.end())
-        return std::nullopt;
-    Bitmap prepared = std::move(held->prepared);
-    mHeld.erase(held);
-    return prepared;
-}
-
-// Only what is neither here nor held, and what fits: large ones within the budget of their textures without making any
-// other go, and small ones that the sheets would take, with at most one more, up to a bound of main memory.
-void PictureCache::ReadOffScreen(std::vector<Kept> ahead) {
-    std::erase_if(ahead, [this](const Kept& kept) {
-        const Material* baked = kept.baked ? &*kept.baked : nullptr;
-        const auto [first, end] = mKept.equal_range(kept.picture.get());
-        return std::any_of(
-                   first, end,
-                   [&](const auto& entry) { return entry.second.IsSameAs(kept.picture.get(), kept.copy, baked); }) ||
-               std::ranges::any_of(
-                   mHeld, [&](const Held& held) { return held.kept.IsSameAs(kept.picture.get(), kept.copy, baked); });
-    });
-    const auto isLarge = [](const Kept& kept) { return IsLarge(kept.picture->SizeOf(kept.copy)); };
-    const auto small = std::partition(ahead.begin(), ahead.end(), isLarge);
-    const float density = SheetSide(kSheetSide) / float(kSheetSide);
-    const long budget = std::lround(kOwnTexturesBudget * density * density);
-    for (auto large = ahead.begin(); large != small; ++large) {
-        if (OwnTexturePixelCount() + AreaOf(large->picture->SizeOf(large->copy)) > budget)
-            continue;
-        // Never shown, so it is the first to make way.
-        large->lastFrame = -1;
-        if (std::optional<Bake> bake = PutOnDevice(*large, large->Prepared()))
-            bake->Send(mDevice);
-        mKept.emplace(large->picture.get(), std::move(*large));
-    }
-
-    std::vector<Kept> smallOnes(std::make_move_iterator(small), std::make_move_iterator(ahead.end()));
-    bool needsAnother = false;
-    const std::vector<bool> fits = FitOnSheets(smallOnes, needsAnother);
-    std::vector<Kept> taken;
-    long pixelCount = HeldPixelCount();
-    for (std::size_t i = 0; i < smallOnes.size(); ++i) {
-        const long area = AreaOf(smallOnes[i].picture->SizeOf(smallOnes[i].copy) + 2 * kBorder);
-        if (fits[i] && pixelCount + area <= LargestSharedArea() * kSmallOnesHeld) {
-            pixelCount += area;
-            taken.push_back(std::move(smallOnes[i]));
-        }
-    }
-    std::vector<std::optional<Bitmap>> prepared(taken.size());
-    InParallel(static_cast<int>(taken.size()), [&](int i) { prepared[i] = taken[i].Prepared(); });
-    for (std::size_t i = 0; i < taken.size(); ++i)
-        if (prepared[i])
-            mHeld.push_back({std::move(taken[i]), std::move(*prepared[i])});
-    // The driver clears a new sheet, which costs a frame as much as the rest of it.
-    if (needsAnother && !mHeld.empty()) {
-        // A band as tall as all that is held would take, so that showing them does not make it grow.
-        mPixelsToPlace = HeldPixelCount();
-        Sheet& spare = *mSheets.emplace_back(MakeSheet(IVec2(0)));
-        mPixelsToPlace = 0;
-        spare.isSpare = true;
-        mDevice.MakeEmpty(spare.texture);
-    }
-}
-
-std::vector<bool> PictureCache::FitOnSheets(const std::vector<Kept>& pictures, bool& needsAnother) const {
-    std::vector<std::unique_ptr<TrialPacker>> trials;
-    for (const auto& sheet : mSheets)
-        trials.push_back(std::make_unique<TrialPacker>(sheet->packer, sheet->skyline));
-    const std::size_t made = trials.size();
-    trials.push_back(std::make_unique<TrialPacker>(SheetSide(kSheetSide)));
-    std::vector<bool> fits;
-    needsAnother = false;
-    for (const Kept& kept : pictures) {
-        const IVec2 size = kept.picture->SizeOf(kept.copy) + 2 * kBorder;
-        const auto taker = std::ranges::find_if(trials, [&](const auto& trial) { return trial->Take(size); });
-        fits.push_back(taker != trials.end());
-        needsAnother |= taker - trials.begin() == std::ptrdiff_t(made);
-    }
-    return fits;
-}
-
-long PictureCache::OwnTexturePixelCount() const {
-    long count = 0;
-    for (const auto& [picture, kept] : mKept)
-        if (kept.ownTexture)
-            count += AreaOf(kept.ownTexture->Size());
-    return count;
+    return true;
 }
 
 // Sheets only fill up. Once there is one more than a fresh start needs, and that is full too, they start afresh.
@@ -420,7 +258,7 @@ void PictureCache::BeginFrame() {
     if (mSheets.size() > 1 && mSheets.front()->isFirst)
         DropFirstSheet();
     if (mFrame++ == mFrameOfEmptying)
-        mMostSheets = std::max<std::size_t>(std::ranges::count(mSheets, false, &Sheet::isSpare), 1) + 1;
+        mMostSheets = std::max<std::size_t>(mSheets.size(), 1) + 1;
     if (mSheets.size() > mMostSheets)
         EmptySheets();
 }
@@ -428,8 +266,6 @@ void PictureCache::BeginFrame() {
 void PictureCache::Release() {
     EmptySheets();
     ShrinkOwnTexturesTo(0, mFrame);
-    mHeld.clear();
-    mFrameOfReadingAhead = mFrame + 1;
     // The small first sheet is for the splash alone.
     mHasMadeSheet = true;
 }
@@ -440,7 +276,6 @@ void PictureCache::LetUnshownGo() {
     if (mSheets.size() > 1)
         EmptySheets();
     ShrinkOwnTexturesTo(0, mFrame);
-    mHeld.clear();
 }
 
 long PictureCache::PixelCount() const {

@@ -40,17 +40,6 @@ public:
     // lets it go otherwise.
     static void ReadAhead(std::shared_ptr<const StoredPicture> picture, int copy);
 
-    // In the first frame after Release, the composer also draws what lies off screen, so that what a scene is about to
-    // show is read while it loads and not in the frame that first shows it. Find then only notes those pictures, as
-    // Ahead, and LoadNoted reads them after the others: a large one goes onto the device at once, since it has a
-    // texture of its own, and a small one is held ready in main memory, to go onto its sheet in the order that it is
-    // shown in, as it would have. If they come to need another sheet, that is made at once too.
-    bool IsReadingAhead() const { return mIsNoting && mFrame == mFrameOfReadingAhead; }
-    void SetNotingAhead(bool isAhead) { mIsNotingAhead = isAhead; }
-    bool IsNotingAhead() const { return mIsNotingAhead; }
-    // What is held ready in main memory, in pixels.
-    long HeldPixelCount() const;
-
     // Both are for between frames.
     void BeginFrame();
     // What the next frames still show comes back by itself.
@@ -103,25 +92,10 @@ private:
     // was read for no picture noted goes.
     static std::vector<std::optional<Bitmap>> TakeReadAhead(std::span<const Kept> noted);
 
-    // A small picture read ahead, ready for its sheet.
-    struct Held {
-        Kept kept;
-        Bitmap prepared;
-    };
-
     Kept& LookUp(const std::shared_ptr<const StoredPicture>& picture, int copy, const Material* baked);
     // What a texture remembers of where it was found holds only as long as nothing that was kept has gone.
     static void ForgetWhatWasFound() { ++sEra; }
     void Load(Kept& kept);
-    // What a frame shows and had not.
-    void LoadShown(std::vector<Kept> noted);
-    // The prepared copy of one that was read ahead off screen and held, if it was.
-    std::optional<Bitmap> TakeHeld(const Kept& kept);
-    void ReadOffScreen(std::vector<Kept> ahead);
-    // Which of these small pictures, in this order, the sheets would still take with one more; and whether it would be
-    // needed.
-    std::vector<bool> FitOnSheets(const std::vector<Kept>& pictures, bool& needsAnother) const;
-    long OwnTexturePixelCount() const;
     // Answers what is left to bake.
     std::optional<Bake> PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
     Room TakeRoomOnSheet(IVec2 size);
@@ -135,10 +109,6 @@ private:
     std::unordered_multimap<const StoredPicture*, Kept> mKept;
     bool mIsNoting = false;
     std::vector<Kept> mNoted;
-    bool mIsNotingAhead = false;
-    std::vector<Kept> mNotedAhead;
-    std::vector<Held> mHeld;
-    long mFrameOfReadingAhead = -1;
     std::vector<std::unique_ptr<Sheet>> mSheets;
     std::size_t mMostSheets = 0;
     // Of the small pictures being read together, the room that those not yet on a sheet take.

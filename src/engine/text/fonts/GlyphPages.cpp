@@ -118,7 +118,7 @@ const PagedGlyph& GlyphPages::Find(const Font& font, unsigned glyph, int pixelSi
     if (const auto found = store.glyphs.find(key); found != store.glyphs.end())
         return found->second;
     if (store.isNoting) {
-        if (!Renderer::IsNotingAhead() && !store.noted.contains(key))
+        if (!store.noted.contains(key))
             store.noted.emplace(key, Filled(key));
         return kNoted;
     }
