@@ -154,14 +154,9 @@ void Renderer::ReleasePictures() {
 #endif
 }
 
-// What the scene freed, a painting's layers among it, would stay beside the loading panel's large pictures, which came
-// in on memory of their own: handed back first, the change from the painting to the hub no longer made the tour's peak.
 void Renderer::LetUnshownPicturesGo() {
     if (sParts)
         sParts->device.Pictures().LetUnshownGo();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 void Renderer::ReadAhead(const Texture& picture, int copy) {

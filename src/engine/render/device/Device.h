@@ -80,8 +80,6 @@ public:
     // The same, drawn through the material on the way, which must colour each pixel by itself alone. It is drawn
     // into the texture, so that nothing waits for the device.
     void SendBaked(Bitmap block, const Material& material, RenderTexture& texture, IVec2 topLeft);
-    // Makes a texture taller, with what it holds kept in place from the top, and the rows below it clear.
-    void GrowDownwards(RenderTexture& texture, int height);
     // Premultiplies a picture and turns it bottom row first, as the device takes it. Needing no context, it may run on
     // any thread.
     static Bitmap ForDevice(Bitmap bitmap);

@@ -59,23 +59,6 @@ void Device::SendReady(Bitmap block, Texture& texture, IVec2 topLeft) {
                     GL_UNSIGNED_BYTE, block.Pixels().data());
 }
 
-void Device::GrowDownwards(RenderTexture& texture, int height) {
-    RenderTexture grown(IVec2(texture.Width(), height));
-    grown.mRepeatsRows = texture.mRepeatsRows;
-    if (texture.mName) {
-        Create(grown, nullptr);
-        BindTarget(&texture);
-        glBindTexture(GL_TEXTURE_2D, grown.mName.Get());
-        // Bottom row first: what it holds goes to the top rows.
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - texture.Height(), 0, 0, texture.Width(), texture.Height());
-    }
-    std::swap(texture.mName, grown.mName);
-    std::swap(texture.mFramebuffer, grown.mFramebuffer);
-    std::swap(texture.mStencil, grown.mStencil);
-    std::swap(texture.mSize, grown.mSize);
-    std::swap(texture.mNativeSize, grown.mNativeSize);
-}
-
 void Device::BindTextures(const Material& material, const Batch& batch) {
     int unit = 0;
     for (std::size_t i = 0; i < material.Values().size(); ++i) {
@@ -116,6 +99,6 @@ void Device::Create(Texture& texture, const Pixel* pixels) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture.mRepeatsRows ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

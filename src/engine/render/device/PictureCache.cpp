@@ -8,7 +8,6 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <mutex>
 
@@ -24,12 +23,6 @@ constexpr int kFirstSheetSide = 1024;
 constexpr int kLargestSharedSide = 512;
 // Sheets grow in whole steps, so that windows of about one density share a size.
 constexpr int kSheetStep = 512;
-// A sheet made beside a whole one holds at first only as many of its top rows as the pictures that it is made for
-// take, this share of the side at least, with room to spare for the packing. Since the side is a power of two, the
-// texture coordinates of a band are those on the whole sheet times a power of two, and so are the device's
-// coordinates within it: its pictures are drawn exactly as from the whole sheet.
-constexpr int kLeastBandShare = 4;
-constexpr long kPackedShareInPercent = 75;
 // Around each picture on a sheet its edge is repeated, so that filtering reads no neighbour.
 constexpr int kBorder = 1;
 // Beyond this many pixels, large pictures that are no longer shown make way for new ones.
@@ -91,26 +84,15 @@ ReadAheadPictures& PicturesReadAhead() {
 } // namespace
 
 struct PictureCache::Sheet {
-    // Drawn into when a picture is baked. It may be a band of the sheet's top rows, which grows whole once they fill.
+    // Drawn into when a picture is baked.
     RenderTexture texture;
-    // The whole sheet's, over which the pictures are packed.
-    int side = 0;
     // The splash's small one, which makes way once something does not fit.
     bool isFirst = false;
     stbrp_context packer;
     std::vector<stbrp_node> skyline;
 
-    Sheet(int side, int height, bool isFirst)
-        : texture(IVec2(side, height)), side(side), isFirst(isFirst), skyline(side) {
-        Empty();
-    }
-    bool IsWhole() const { return texture.Height() == side; }
-    void Empty() { stbrp_init_target(&packer, side, side, skyline.data(), side); }
-    // In the texture, of a block given in pixels from the sheet's top left.
-    Rect UvOf(IVec2 topLeft, IVec2 size) const {
-        const Vec2 lowerLeft(topLeft.x, side - topLeft.y - size.y);
-        return {lowerLeft / Vec2(texture.Size()), (lowerLeft + Vec2(size)) / Vec2(texture.Size())};
-    }
+    Sheet(int side, bool isFirst) : texture(IVec2(side)), isFirst(isFirst), skyline(side) { Empty(); }
+    void Empty() { stbrp_init_target(&packer, texture.Width(), texture.Height(), skyline.data(), texture.Width()); }
 
     std::optional<IVec2> TakeRoom(IVec2 size) {
         stbrp_rect room{.w = size.x, .h = size.y};
@@ -232,9 +214,6 @@ bool PictureCache::LoadNoted() {
     for (auto large = noted.begin(); large != small; ++large)
         put(*large, prepare(large - noted.begin()));
     sendBakes();
-    mPixelsToPlace = 0;
-    for (auto each = small; each != noted.end(); ++each)
-        mPixelsToPlace += AreaOf(each->picture->SizeOf(each->copy) + 2 * kBorder);
     for (auto group = small; group != noted.end();) {
         long pixelCount = 0;
         auto end = group;
@@ -247,7 +226,6 @@ bool PictureCache::LoadNoted() {
         sendBakes();
         group = end;
     }
-    mPixelsToPlace = 0;
     return true;
 }
 
@@ -311,8 +289,7 @@ std::optional<PictureCache::Bake> PictureCache::PutOnDevice(Kept& kept, std::opt
         kept.place = {room.texture, Texture::kWhole};
     } else {
         room = TakeRoomOnSheet(prepared->Size());
-        kept.place = {room.texture, room.sheet->UvOf(room.topLeft + kBorder, prepared->Size() - 2 * kBorder)};
-        mPixelsToPlace = std::max(0L, mPixelsToPlace - AreaOf(prepared->Size()));
+        kept.place = {room.texture, room.texture->UvOf(room.topLeft + kBorder, prepared->Size() - 2 * kBorder)};
     }
     // Where a side was rounded up, the copy reaches past the picture: on the right, and at the bottom.
     const Vec2 share = Vec2(kept.picture->size) / Vec2(size << kept.copy);
@@ -331,48 +308,15 @@ void PictureCache::Bake::Send(Device& device) {
 
 PictureCache::Room PictureCache::TakeRoomOnSheet(IVec2 size) {
     for (std::size_t i = 0;; ++i) {
-        Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(MakeSheet(size));
-        if (const std::optional<IVec2> corner = sheet.TakeRoom(size)) {
-            if (corner->y + size.y > sheet.texture.Height())
-                GrowDownwards(sheet);
-            return {&sheet.texture, *corner, &sheet};
-        }
+        Sheet& sheet = i < mSheets.size() ? *mSheets[i] : *mSheets.emplace_back(MakeSheet());
+        if (const std::optional<IVec2> corner = sheet.TakeRoom(size))
+            return {&sheet.texture, *corner};
     }
 }
 
-// Beside a whole sheet, a new one is mostly for what a panel or a bubble brings: it starts as a band, of the rows that
-// the pictures still to be placed would take.
-std::unique_ptr<PictureCache::Sheet> PictureCache::MakeSheet(IVec2 firstSize) {
+std::unique_ptr<PictureCache::Sheet> PictureCache::MakeSheet() {
     const bool isFirst = !std::exchange(mHasMadeSheet, true);
-    const int side = SheetSide(isFirst ? kFirstSheetSide : kSheetSide);
-    int height = side;
-    const bool isBesideWhole = std::ranges::any_of(mSheets, [](const auto& sheet) { return !sheet->isFirst; });
-    if (isBesideWhole && std::has_single_bit(unsigned(side))) {
-        const long needed = std::max(mPixelsToPlace, AreaOf(firstSize)) * 100 / kPackedShareInPercent;
-        const long rows = std::max<long>(firstSize.y, (needed + side - 1) / side);
-        for (height = side / kLeastBandShare; height < rows;)
-            height *= 2;
-    }
-    auto sheet = std::make_unique<Sheet>(side, std::min(height, side), isFirst);
-    sheet->texture.mRepeatsRows = !sheet->IsWhole();
-    return sheet;
-}
-
-// A band that fills is mostly a panel's that brings more, and the copy is made in a frame that reads pictures: it grows
-// whole at once, so that it is copied once at most. The pictures keep their texels: the texture coordinates across the
-// rows only shrink by a power of two.
-void PictureCache::GrowDownwards(Sheet& sheet) {
-    const int oldHeight = sheet.texture.Height();
-    const int height = sheet.side;
-    sheet.texture.mRepeatsRows = false;
-    mDevice.GrowDownwards(sheet.texture, height);
-    const float shrink = float(oldHeight) / float(height);
-    for (auto& [picture, kept] : mKept) {
-        if (kept.place.texture == &sheet.texture) {
-            kept.place.uv.min.y *= shrink;
-            kept.place.uv.max.y *= shrink;
-        }
-    }
+    return std::make_unique<Sheet>(SheetSide(isFirst ? kFirstSheetSide : kSheetSide), isFirst);
 }
 
 void PictureCache::DropFirstSheet() {
@@ -388,8 +332,7 @@ void PictureCache::EmptySheets() {
     // One is needed again at once, and making one is slow. The small first one is not kept: it was for the splash, nor
     // one made for a window of another size.
     const int side = SheetSide(kSheetSide);
-    std::erase_if(mSheets,
-                  [side](const auto& sheet) { return sheet->isFirst || sheet->side != side || !sheet->IsWhole(); });
+    std::erase_if(mSheets, [side](const auto& sheet) { return sheet->isFirst || sheet->texture.Width() != side; });
     if (!mSheets.empty()) {
         mSheets.resize(1);
         mSheets.front()->Empty();

@@ -67,7 +67,6 @@ private:
     struct Room {
         RenderTexture* texture = nullptr;
         IVec2 topLeft{0};
-        const Sheet* sheet = nullptr;
     };
 
     struct Kept {
@@ -99,8 +98,7 @@ private:
     // Answers what is left to bake.
     std::optional<Bake> PutOnDevice(Kept& kept, std::optional<Bitmap> prepared);
     Room TakeRoomOnSheet(IVec2 size);
-    std::unique_ptr<Sheet> MakeSheet(IVec2 firstSize);
-    void GrowDownwards(Sheet& sheet);
+    std::unique_ptr<Sheet> MakeSheet();
     void DropFirstSheet();
     void EmptySheets();
     void ShrinkOwnTexturesTo(long pixelCount, long keptFrame);
@@ -111,8 +109,6 @@ private:
     std::vector<Kept> mNoted;
     std::vector<std::unique_ptr<Sheet>> mSheets;
     std::size_t mMostSheets = 0;
-    // Of the small pictures being read together, the room that those not yet on a sheet take.
-    long mPixelsToPlace = 0;
     bool mHasMadeSheet = false;
     long mFrame = 0;
     long mFrameOfEmptying = 0;

@@ -75,8 +75,6 @@ private:
     // Reduced copies are not worth making of a texture that keeps changing.
     bool mIsSteady = true;
     bool mHasReducedCopies = false;
-    // Read beyond its top, as the band of a taller texture that it stands for.
-    bool mRepeatsRows = false;
     // Where the picture cache last found this picture, which it checks before it looks the picture up: most frames
     // draw each picture where it was the frame before.
     mutable const void* mFoundInCache = nullptr;
