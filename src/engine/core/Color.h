@@ -17,8 +17,5 @@ struct Color {
     constexpr Color operator-(const Color& other) const { return {r - other.r, g - other.g, b - other.b, a - other.a}; }
     constexpr Color operator*(const Color& other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     constexpr Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
-    // By value, all four at once: every quad drawn asks whether its colour is the last one's.
-    constexpr bool operator==(const Color& other) const {
-        return (r == other.r) & (g == other.g) & (b == other.b) & (a == other.a);
-    }
+    bool operator==(const Color&) const = default;
 };

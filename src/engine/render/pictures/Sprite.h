@@ -31,10 +31,7 @@ struct Sprite {
     // Where, in the frame, it hides whatever lies beneath it, whichever copy is drawn; empty when nowhere.
     Rect opaque;
 
-    // All four asked at once, since every image drawn asks.
-    bool IsSliced() const {
-        return (borders.left != 0) | (borders.top != 0) | (borders.right != 0) | (borders.bottom != 0);
-    }
+    bool IsSliced() const { return borders != Borders{}; }
     // Where the drawn part goes when the frame is stretched over an area.
     Rect DrawnIn(const Rect& area) const { return {area.PointAt(drawn.min / size), area.PointAt(drawn.max / size)}; }
 
