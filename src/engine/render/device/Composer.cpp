@@ -172,9 +172,18 @@ const Composer::PlacedMask& Composer::PlacedInside(int mask) {
     return mPlacedMasks[mask].emplace(placed);
 }
 
-void Composer::Draw(const DrawItem& item, const Plan& plan) {
+// Inlined, since every item of every frame comes this way. Most are seen whole, in the camera of the one before and
+// outside the stencil's masks; the rest are drawn apart.
+inline void Composer::Draw(const DrawItem& item, const Plan& plan) {
     if (plan.bounds.IsEmpty())
         return;
+    const PlacedMask& mask = Placed(item.mask);
+    if (plan.isHidden || plan.hiddenBeneath || mask.stencilMask != DrawMask::kNone || item.camera.Id() != mCamera.Id())
+        return DrawApart(item, plan);
+    DrawInClip(item, plan, mask.inside);
+}
+
+void Composer::DrawApart(const DrawItem& item, const Plan& plan) {
     if (plan.isHidden) {
         Painter painter(mUnseen, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
         return item.graphic->Draw(painter);
@@ -187,9 +196,13 @@ void Composer::Draw(const DrawItem& item, const Plan& plan) {
         SwitchStencilTo(mask.stencilMask);
     if (plan.hiddenBeneath)
         return DrawAround(item, plan);
-    if (mClipInForce != &mask.inside) {
-        mClipInForce = &mask.inside;
-        mStream->SetClip(mask.inside);
+    DrawInClip(item, plan, mask.inside);
+}
+
+inline void Composer::DrawInClip(const DrawItem& item, const Plan& plan, const Clip& clip) {
+    if (mClipInForce != &clip) {
+        mClipInForce = &clip;
+        mStream->SetClip(clip);
     }
     Graphic& graphic = *item.graphic;
     mPainter->Restart(plan.toPixels, item.alpha, graphic.GetMaterial().get());

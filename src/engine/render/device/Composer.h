@@ -52,6 +52,8 @@ private:
     const PlacedMask& Placed(int mask) { return mask == DrawMask::kNone ? mUnmasked : PlacedInside(mask); }
     const PlacedMask& PlacedInside(int mask);
     void Draw(const DrawItem& item, const Plan& plan);
+    void DrawApart(const DrawItem& item, const Plan& plan);
+    void DrawInClip(const DrawItem& item, const Plan& plan, const Clip& clip);
     void DrawAround(const DrawItem& item, const Plan& plan);
     void SwitchStencilTo(int mask);
     int StencilMaskAround(int mask) { return Placed(mList->Masks()[mask].outer).stencilMask; }
