@@ -59,6 +59,11 @@ void Image::Draw(Painter& painter) {
     // Most images are a whole sprite stretched over their rectangle.
     if (mAspect == Aspect::Stretch && mFillMethod == FillMethod::None && mSprite && !mSprite->IsSliced())
         return painter.DrawSprite(*mSprite, rect, GetColor());
+    DrawShaped(painter, rect);
+}
+
+// Apart, so that the common image above hands its quad to the painter as its last step.
+void Image::DrawShaped(Painter& painter, const Rect& rect) const {
     const bool isWhole = mFillMethod == FillMethod::None && mAspect != Aspect::Cover;
     const Rect frame = mAspect == Aspect::Stretch ? rect : SpriteFrame(rect);
     if (isWhole && mSprite && !mSprite->IsSliced())

@@ -36,6 +36,7 @@ private:
     Rect FilledPart(const Rect& rect) const;
     float BorderScaleIn(const Rect& frame) const;
 
+    void DrawShaped(Painter& painter, const Rect& rect) const;
     void DrawSlices(Painter& painter, const Rect& frame, const Rect& shown) const;
     void DrawPiece(Painter& painter, const Rect& area, const Rect& uv, const Rect& shown) const;
     void DrawSector(Painter& painter, const Rect& area, const Rect& uv) const;

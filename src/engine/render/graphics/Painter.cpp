@@ -126,7 +126,7 @@ Rect Painter::JoinCachedBatch(Texture* texture, int copy, bool isOpaque) {
     return place.uv;
 }
 
-void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& part, const Color& color,
+void Painter::AddQuad(Texture* texture, const Affine& toPixels, Rect area, const Rect& part, const Color& color,
                       bool isOpaque) {
     const Vec2 corner = toPixels.Point(area.min);
     const Vec2 across = toPixels.xAxis * area.Width();
@@ -136,9 +136,13 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, const Rect& area
     const Rect& screen = mStream.Viewport();
     const bool needsNoBlending = isOpaque && !mBlendsEverything && tint.a == Pixel::kFull && !mMaterial &&
                                  AreaBetween(across, up) > kLeastOpaqueShareOfScreen * screen.Width() * screen.Height();
-    // Squeezed along one axis only, as the middle of a narrow frame is, a picture is better left sharp.
+    // Squeezed along one axis only, as the middle of a narrow frame is, a picture is better left sharp. Most are not
+    // squeezed at all, which the first axis tells.
     const Vec2 texels = texture ? part.Size() * Vec2(texture->Size()) : Vec2(0);
-    const int copy = std::max(mLeastCopy, std::min(CopyAlong(texels.x, across), CopyAlong(texels.y, up)));
+    int copy = CopyAlong(texels.x, across);
+    if (copy > 0)
+        copy = std::min(copy, CopyAlong(texels.y, up));
+    copy = std::max(mLeastCopy, copy);
     // A texture of its own is drawn whole, where the part is its own place.
     Rect uv = part;
     if (texture && texture->Stored()) {

@@ -77,7 +77,8 @@ private:
     Rect JoinBatch(Texture* texture, int copy, bool isOpaque);
     // For a picture from the cache.
     Rect JoinCachedBatch(Texture* texture, int copy, bool isOpaque);
-    void AddQuad(Texture* texture, const Affine& toPixels, const Rect& area, const Rect& part, const Color& color,
+    // The area comes by value, so that an image whose last step is its quad can leave the call to it.
+    void AddQuad(Texture* texture, const Affine& toPixels, Rect area, const Rect& part, const Color& color,
                  bool isOpaque);
     Pixel VertexColor(const Color& color);
     Pixel TintOf(const Color& color) const;
