@@ -51,6 +51,8 @@ void Play(const Options& options) {
 
     const FolderLock lock(setup.dataFolder);
     Renderer::KeepFreedMemory();
+    if (const std::filesystem::path cache = App::UserCacheFolder("petalwick"); !cache.empty())
+        Renderer::KeepCompiledProgramsIn(cache / "programs");
     // Opening the window is the slowest part of a start, and the disk is read meanwhile, the first frame's backdrop
     // among it.
     std::future<Bitmap> icon = std::async(std::launch::async, [&setup] {
