@@ -51,22 +51,37 @@ void Play(const Options& options) {
 
     const FolderLock lock(setup.dataFolder);
     Renderer::KeepFreedMemory();
+    if (const std::filesystem::path cache = App::UserCacheFolder("petalwick"); !cache.empty())
+        Renderer::KeepCompiledProgramsIn(cache / "programs");
     // Opening the window is the slowest part of a start, and the disk is read meanwhile, the first frame's backdrop
-    // among it.
-    std::future<Bitmap> icon = std::async(std::launch::async, [&setup] {
-        PrepareGame(setup);
-        const auto texture = Resources::Load<Texture>("app_icon");
-        Bitmap picture = texture ? texture->Pixels() : Bitmap();
-        ReadAheadFirstFrame(setup);
-        return picture;
+    // among it. What that thread reads meanwhile goes slowly, and the icon's pixels took 15 to 25 ms there, which the
+    // first scene came to wait for; they come last instead, and nothing waits for them until the first frame is shown.
+    std::promise<void> preparing;
+    std::future<void> prepared = preparing.get_future();
+    std::future<Bitmap> icon = std::async(std::launch::async, [&setup, &preparing] {
+        std::shared_ptr<Texture> texture;
+        try {
+            PrepareGame(setup);
+            ReadAheadFirstFrame(setup);
+            texture = Resources::Load<Texture>("app_icon");
+        } catch (...) {
+            preparing.set_exception(std::current_exception());
+            return Bitmap();
+        }
+        preparing.set_value();
+        // No scene shows it, so nothing else reaches these pixels.
+        return texture ? texture->Pixels() : Bitmap();
     });
     Window window(options.window);
     const AudioDevice soundDevice;
     Engine engine;
     MainLoop loop(window, engine);
+    prepared.get();
     // Converting it for the desktop is left until the first frame has been shown.
-    if (Bitmap picture = icon.get(); !picture.IsEmpty())
-        loop.AfterFirstFrame([&window, picture = std::move(picture)] { window.SetIcon(picture); });
+    loop.AfterFirstFrame([&window, &icon] {
+        if (Bitmap picture = icon.get(); !picture.IsEmpty())
+            window.SetIcon(std::move(picture));
+    });
     if (Settings::IsOutOfReach())
         Log::Warning(
             "{} cannot hold saves, so nothing of this game will be kept while that lasts. Another folder can be "

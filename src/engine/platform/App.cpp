@@ -22,12 +22,20 @@ struct State {
 
 State sState;
 
-std::filesystem::path HomeFolder() {
+// Empty when there is none.
+std::filesystem::path FoundHomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
     if (const passwd* user = getpwuid(getuid()))
         return user->pw_dir;
-    throw Failure("There is no home folder to keep the saves in.");
+    return {};
+}
+
+std::filesystem::path HomeFolder() {
+    std::filesystem::path home = FoundHomeFolder();
+    if (home.empty())
+        throw Failure("There is no home folder to keep the saves in.");
+    return home;
 }
 
 } // namespace
@@ -59,6 +67,13 @@ std::filesystem::path App::UserDataFolder(std::string_view name) {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
         return std::filesystem::path(dataHome) / name;
     return HomeFolder() / ".local/share" / name;
+}
+
+std::filesystem::path App::UserCacheFolder(std::string_view name) {
+    if (const char* cacheHome = std::getenv("XDG_CACHE_HOME"); cacheHome && *cacheHome == '/')
+        return std::filesystem::path(cacheHome) / name;
+    const std::filesystem::path home = FoundHomeFolder();
+    return home.empty() ? home : home / ".cache" / name;
 }
 
 std::filesystem::path App::ExecutableFolder() {

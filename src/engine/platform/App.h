@@ -32,6 +32,9 @@ public:
 
     // `name` below $XDG_DATA_HOME, or else below ~/.local/share.
     static std::filesystem::path UserDataFolder(std::string_view name);
+    // `name` below $XDG_CACHE_HOME, or else below ~/.cache, for what can always be made again. Empty without a home
+    // folder.
+    static std::filesystem::path UserCacheFolder(std::string_view name);
     static std::filesystem::path ExecutableFolder();
 
     static int TargetFrameRate();

@@ -5,6 +5,7 @@
 #include "engine/render/device/BatchMerger.h"
 #include "engine/render/device/Composer.h"
 #include "engine/render/device/Device.h"
+#include "engine/render/device/Programs.h"
 #include "engine/render/pictures/Texture.h"
 
 #include <algorithm>
@@ -45,6 +46,10 @@ void Renderer::KeepFreedMemory() {
                                mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) != 0 && mallopt(M_ARENA_MAX, kHeaps) != 0;
     (void)isKept;
 #endif
+}
+
+void Renderer::KeepCompiledProgramsIn(std::filesystem::path folder) {
+    Programs::KeepCompiledIn(std::move(folder));
 }
 
 // Kept from frame to frame, so that drawing allocates nothing.

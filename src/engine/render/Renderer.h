@@ -2,6 +2,7 @@
 
 #include "engine/render/pictures/Bitmap.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
     // share. The C library's settings may change only while no other thread runs, so a program with threads calls this
     // first; the first renderer does it otherwise.
     static void KeepFreedMemory();
+    // Keeps the programs that the device compiles in that folder, so that a later run takes them from there instead of
+    // compiling them again. Set before the window is made, as its device compiles the first at once.
+    static void KeepCompiledProgramsIn(std::filesystem::path folder);
 
     // Draws all cameras into the window. The frame before is shown only now, once this one is composed and before it is
     // drawn, unless ShowFrame has shown it: composing then overlaps the device drawing the frame before, which a

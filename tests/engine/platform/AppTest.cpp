@@ -22,3 +22,13 @@ TEST(App, KeepsSavesWhereTheDesktopSays) {
         EXPECT_EQ(App::UserDataFolder("game"), "/home/mia/.local/share/game");
     }
 }
+
+TEST(App, KeepsWhatCanBeMadeAgainWhereTheDesktopSays) {
+    setenv("HOME", "/home/mia", 1);
+    setenv("XDG_CACHE_HOME", "/cache", 1);
+    EXPECT_EQ(App::UserCacheFolder("game"), "/cache/game");
+    for (const char* invalid : {"", "relative"}) {
+        setenv("XDG_CACHE_HOME", invalid, 1);
+        EXPECT_EQ(App::UserCacheFolder("game"), "/home/mia/.cache/game");
+    }
+}

@@ -1,7 +1,10 @@
 #include "engine/render/materials/Material.h"
 #include "Pictures.h"
 #include "engine/core/errors/Failure.h"
+#include "engine/render/device/Programs.h"
 #include "engine/render/pictures/RenderTexture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "support/PixelTest.h"
 
 namespace {
@@ -74,6 +77,46 @@ TEST_F(MaterialTest, FaultsAreLoggedWithTheirPlace) {
     mLayer.Fill(nullptr, mStamp.get(), 2);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("Wrong.material:2"), HasSubstr("_Keep"), HasSubstr("Stamp.shader:11")));
+}
+
+// Each shader is loaded apart, as another run would load it, and those of one source share what was kept of it.
+TEST_F(MaterialTest, AKeptProgramIsGivenOnlyForItsOwnSources) {
+    const TemporaryFolder kept;
+    struct Forgets {
+        ~Forgets() { Programs::KeepCompiledIn({}); }
+    } forgets;
+    Programs::KeepCompiledIn(kept.Path());
+    int shaderCount = 0;
+    const auto through = [&](std::string_view colour) {
+        const std::string name = fmt::format("Probe/Tint{}", ++shaderCount);
+        AddResource(name + ".shader",
+                    fmt::format("<shader><pass>return Sample(_MainTex, uv) * {};</pass></shader>", colour));
+        return Through(*Material::OfShader(name), kWhite);
+    };
+    const auto keptFiles = [&] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(kept.Path()))
+            files.push_back(entry.path());
+        return files;
+    };
+
+    constexpr std::string_view kRedSource = "vec4(1.0, 0.0, 0.0, 1.0)";
+    constexpr std::string_view kGreenSource = "vec4(0.0, 1.0, 0.0, 1.0)";
+    EXPECT_EQ(through(kRedSource), kRed);
+    ASSERT_EQ(keptFiles().size(), 1u);
+    const std::filesystem::path red = keptFiles().front();
+    EXPECT_EQ(through(kRedSource), kRed);
+    EXPECT_EQ(through(kGreenSource), kGreen);
+    ASSERT_EQ(keptFiles().size(), 2u);
+    const std::vector<std::filesystem::path> files = keptFiles();
+    const std::filesystem::path green = files.front() == red ? files.back() : files.front();
+
+    std::filesystem::copy_file(red, green, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(through(kGreenSource), kGreen);
+    ASSERT_TRUE(Files::Write(red, "damaged"));
+    EXPECT_EQ(through(kRedSource), kRed);
+    EXPECT_EQ(through(kRedSource), kRed);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(MaterialTest, GreysHaveNoColourAndTheLockedOneIsDarker) {

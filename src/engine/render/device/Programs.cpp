@@ -1,8 +1,14 @@
 #include "engine/render/device/Programs.h"
 
 #include "engine/core/errors/Failure.h"
+#include "engine/storage/Files.h"
 
 #include <GLES3/gl3.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -45,6 +51,96 @@ std::string FragmentSource(const Material& material, int pass) {
                                 shader.CommonCode(), shader.Passes()[pass].code);
 }
 
+// A kept program is a file of its own: this, then the key, then what the device made.
+struct KeptHeader {
+    std::uint64_t keyLength = 0;
+    std::uint64_t checksum = 0;
+    std::uint32_t format = 0;
+    std::uint32_t unused = 0;
+};
+
+// Far more than any program takes; a file that is larger is not one.
+constexpr std::size_t kLargestKeptFile = 4 << 20;
+
+std::filesystem::path& KeptFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// FNV-1a, which stays the same from build to build, as a file's name must.
+std::uint64_t ChecksumOf(std::string_view bytes) {
+    std::uint64_t sum = 0xcbf29ce484222325;
+    for (const char byte : bytes)
+        sum = (sum ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return sum;
+}
+
+// What the device made is given back only to the same driver, for the same sources.
+std::string KeyOf(const std::string& fragmentSource) {
+    const auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string_view(value ? value : "");
+    };
+    return fmt::format("{}\n{}\n{}\n{}", text(GL_RENDERER), text(GL_VERSION), kVertexSource, fragmentSource);
+}
+
+std::filesystem::path KeptFileOf(std::string_view key) {
+    return KeptFolder() / fmt::format("{:016x}.program", ChecksumOf(key));
+}
+
+DeviceName NewProgram() {
+    return {glCreateProgram(), [](unsigned name) { glDeleteProgram(name); }};
+}
+
+// Empty when there is none for that key, or the device no longer takes it, as after an update of the driver.
+DeviceName TakeKept(const std::filesystem::path& file, std::string_view key) {
+    const Files::Reading read = Files::TryRead(file, kLargestKeptFile);
+    KeptHeader header;
+    if (read.error || read.bytes.size() < sizeof header)
+        return {};
+    std::memcpy(&header, read.bytes.data(), sizeof header);
+    const std::string_view rest = std::string_view(read.bytes).substr(sizeof header);
+    if (header.keyLength != key.size() || !rest.starts_with(key))
+        return {};
+    const std::string_view binary = rest.substr(key.size());
+    if (binary.empty() || ChecksumOf(binary) != header.checksum)
+        return {};
+    DeviceName program = NewProgram();
+    glProgramBinary(program.Get(), header.format, binary.data(), static_cast<GLsizei>(binary.size()));
+    GLint isLinked = 0;
+    glGetProgramiv(program.Get(), GL_LINK_STATUS, &isLinked);
+    return isLinked ? std::move(program) : DeviceName();
+}
+
+// It can always be compiled again, so it is neither synced nor told of when it cannot be written. Written beside its
+// place and then moved there, it is never seen half written, even by another game that starts meanwhile.
+void Keep(const DeviceName& program, const std::filesystem::path& file, std::string_view key) {
+    GLint length = 0;
+    glGetProgramiv(program.Get(), GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0)
+        return;
+    std::string binary(length, '\0');
+    GLenum format = 0;
+    glGetProgramBinary(program.Get(), length, &length, &format, binary.data());
+    binary.resize(std::max(length, 0));
+    const KeptHeader header{.keyLength = key.size(), .checksum = ChecksumOf(binary), .format = format};
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path written = fmt::format("{}.{}.tmp", file.string(), getpid());
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(key.data(), static_cast<std::streamsize>(key.size()));
+        out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
+        if (!out.flush())
+            error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error)
+        std::filesystem::rename(written, file, error);
+    if (error)
+        std::filesystem::remove(written, error);
+}
+
 DeviceName Compile(GLenum kind, const char* source, std::string& problem) {
     DeviceName stage(glCreateShader(kind), [](unsigned name) { glDeleteShader(name); });
     glShaderSource(stage.Get(), 1, &source, nullptr);
@@ -57,7 +153,9 @@ DeviceName Compile(GLenum kind, const char* source, std::string& problem) {
 
 // Empty when it fails.
 DeviceName Link(const std::string& fragmentSource, std::string& problem) {
-    DeviceName program(glCreateProgram(), [](unsigned name) { glDeleteProgram(name); });
+    DeviceName program = NewProgram();
+    if (!KeptFolder().empty())
+        glProgramParameteri(program.Get(), GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glAttachShader(program.Get(), Compile(GL_VERTEX_SHADER, kVertexSource, problem).Get());
     glAttachShader(program.Get(), Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str(), problem).Get());
     glLinkProgram(program.Get());
@@ -66,7 +164,24 @@ DeviceName Link(const std::string& fragmentSource, std::string& problem) {
     return isLinked ? std::move(program) : DeviceName();
 }
 
+DeviceName LinkOrTakeKept(const std::string& fragmentSource, std::string& problem) {
+    if (KeptFolder().empty())
+        return Link(fragmentSource, problem);
+    const std::string key = KeyOf(fragmentSource);
+    const std::filesystem::path file = KeptFileOf(key);
+    if (DeviceName kept = TakeKept(file, key))
+        return kept;
+    DeviceName program = Link(fragmentSource, problem);
+    if (program)
+        Keep(program, file, key);
+    return program;
+}
+
 } // namespace
+
+void Programs::KeepCompiledIn(std::filesystem::path folder) {
+    KeptFolder() = std::move(folder);
+}
 
 void Programs::Use(const Material& material, int pass, IVec2 targetSize) {
     const Shader::Variant& variant = VariantOf(material, pass);
@@ -94,7 +209,7 @@ const Shader::Variant& Programs::VariantOf(const Material& material, int pass) {
         return variant;
 
     std::string problem;
-    variant.program = Link(FragmentSource(material, pass), problem);
+    variant.program = LinkOrTakeKept(FragmentSource(material, pass), problem);
     if (!variant.program) {
         shader.Passes()[pass].origin.Report(fmt::format("this pass does not compile: {}", problem));
         variant.program = Link(std::string(kFragmentStart) += kStandIn, problem);

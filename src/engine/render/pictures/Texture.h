@@ -60,7 +60,7 @@ private:
 
     Bitmap Fetch() const;
 
-    // A start reads its icon on a second thread while the window makes its own textures.
+    // A start reads its icon on a second thread while the first frame makes its own textures.
     static inline std::atomic<int> sCount = 0;
 
     IVec2 mSize;
