@@ -333,13 +333,13 @@ void PictureCache::EmptySheets() {
     // One is needed again at once, and making one is slow. The small first one is not kept: it was for the splash, nor
     // one made for a window of another size.
     const int side = SheetSide(kSheetSide);
+    const std::size_t sheetCount = mSheets.size();
     std::erase_if(mSheets, [side](const auto& sheet) { return sheet->isFirst || sheet->texture.Width() != side; });
-    const bool hasLetGo = mSheets.size() > 1;
     if (!mSheets.empty()) {
         mSheets.resize(1);
         mSheets.front()->Empty();
     }
-    if (hasLetGo)
+    if (mSheets.size() < sheetCount)
         mDevice.LetGoOfDeletedTextures();
     mFrameOfEmptying = mFrame + 1;
 }
