@@ -152,8 +152,11 @@ void Renderer::DrawInto(RenderTexture& target, Camera& camera) {
 // the next scene need not have the same, and would carry all of it. Handed back once it is gone, the idle hub took
 // less, and the painting's peak no longer held what the adventure had freed.
 void Renderer::ReleasePictures() {
-    if (sParts)
+    if (sParts) {
         sParts->device.Pictures().Release();
+        // What the device lets go of is freed only once it has drawn.
+        sParts->device.WaitUntilDrawn();
+    }
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

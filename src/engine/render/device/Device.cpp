@@ -107,6 +107,15 @@ Device::~Device() {
     sCurrent = nullptr;
 }
 
+// Four were enough, in the tour, for every scene's large pictures.
+void Device::LetGoOfDeletedTextures() {
+    constexpr int kDrawings = 4;
+    for (int i = 0; i < kDrawings; ++i) {
+        Clear(&mSpent, Color::Clear());
+        Flush();
+    }
+}
+
 void Device::Clear(RenderTexture* target, const Color& color) {
     const IVec2 size = BindTarget(target);
     ClearWithin({Vec2(0), size}, size, {color.r * color.a, color.g * color.a, color.b * color.a, color.a});

@@ -63,6 +63,10 @@ public:
     // Hands all that has been drawn to the device, and does not wait.
     static void Flush();
     void WaitUntilDrawn();
+    // The software renderer holds on to the textures that its last few drawings read, deleted or not, until it has made
+    // a few more: the last scene's large pictures stayed in memory after the cache had let them go. Drawings of nothing
+    // much, each handed over, make it let go of them.
+    void LetGoOfDeletedTextures();
     // The draw calls made since it was last asked, into any target. A batch that is drawn in pieces counts once.
     int TakeDrawCallCount() { return std::exchange(mDrawCallCount, 0); }
     // The indices sent to the device since it was last asked: only those that differ from what it holds.
@@ -105,6 +109,8 @@ private:
     Material mMaskShape;
     Texture mWhite;
     Texture mClear;
+    // Cleared by LetGoOfDeletedTextures, and never shown.
+    RenderTexture mSpent{IVec2(1)};
     PictureCache mPictures{*this};
     // Only the software renderers are flushed before they would flush themselves.
     bool mFlushesEarly = false;

@@ -324,6 +324,7 @@ void PictureCache::DropFirstSheet() {
     ForgetWhatWasFound();
     std::erase_if(mKept, [first](const auto& entry) { return entry.second.place.texture == first; });
     mSheets.erase(mSheets.begin());
+    mDevice.LetGoOfDeletedTextures();
 }
 
 void PictureCache::EmptySheets() {
@@ -332,11 +333,14 @@ void PictureCache::EmptySheets() {
     // One is needed again at once, and making one is slow. The small first one is not kept: it was for the splash, nor
     // one made for a window of another size.
     const int side = SheetSide(kSheetSide);
+    const std::size_t sheetCount = mSheets.size();
     std::erase_if(mSheets, [side](const auto& sheet) { return sheet->isFirst || sheet->texture.Width() != side; });
     if (!mSheets.empty()) {
         mSheets.resize(1);
         mSheets.front()->Empty();
     }
+    if (mSheets.size() < sheetCount)
+        mDevice.LetGoOfDeletedTextures();
     mFrameOfEmptying = mFrame + 1;
 }
 
@@ -347,12 +351,17 @@ void PictureCache::ShrinkOwnTexturesTo(long pixelCount, long keptFrame) {
         if (entry->second.ownTexture)
             large.push_back(entry);
     std::ranges::sort(large, std::greater(), [](auto entry) { return entry->second.lastFrame; });
+    bool hasLetGo = false;
     for (const auto entry : large) {
         const Kept& kept = entry->second;
         pixelCount -= kept.ownTexture->Width() * kept.ownTexture->Height();
         if (pixelCount < 0 && kept.lastFrame < keptFrame) {
             ForgetWhatWasFound();
             mKept.erase(entry);
+            hasLetGo = true;
         }
     }
+    // So that the next large picture may take their memory.
+    if (hasLetGo)
+        mDevice.LetGoOfDeletedTextures();
 }
