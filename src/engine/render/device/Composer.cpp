@@ -154,7 +154,7 @@ void Composer::LookThrough(Ref<Camera> camera) {
     mWorldToPixels = Affine::From(mStream->Viewport().Centre() - view.Centre() * scale, 0, Vec2(scale));
 }
 
-// Worked out when its first item is drawn, whose camera is the mask's too.
+// Worked out when its first item is planned, whose camera is the mask's too: drawing takes it as it was placed then.
 const Composer::PlacedMask& Composer::PlacedInside(int mask) {
     if (mPlacedMasks[mask])
         return *mPlacedMasks[mask];

@@ -107,8 +107,10 @@ Device::~Device() {
     sCurrent = nullptr;
 }
 
-// Four were enough, in the tour, for every scene's large pictures.
+// Four were enough, in the tour, for every scene's large pictures. A graphics card frees what is deleted by itself.
 void Device::LetGoOfDeletedTextures() {
+    if (!mFlushesEarly)
+        return;
     constexpr int kDrawings = 4;
     for (int i = 0; i < kDrawings; ++i) {
         Clear(&mSpent, Color::Clear());

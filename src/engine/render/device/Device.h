@@ -65,7 +65,7 @@ public:
     void WaitUntilDrawn();
     // The software renderer holds on to the textures that its last few drawings read, deleted or not, until it has made
     // a few more: the last scene's large pictures stayed in memory after the cache had let them go. Drawings of nothing
-    // much, each handed over, make it let go of them.
+    // much, each handed over, make it let go of them. Other devices need none.
     void LetGoOfDeletedTextures();
     // The draw calls made since it was last asked, into any target. A batch that is drawn in pieces counts once.
     int TakeDrawCallCount() { return std::exchange(mDrawCallCount, 0); }
