@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -38,6 +39,13 @@ std::filesystem::path HomeFolder() {
     return home;
 }
 
+// The desktop's rule is that a relative path in the variable does not count.
+std::optional<std::filesystem::path> DesktopFolder(const char* variable, std::string_view name) {
+    if (const char* folder = std::getenv(variable); folder && *folder == '/')
+        return std::filesystem::path(folder) / name;
+    return std::nullopt;
+}
+
 } // namespace
 
 void App::SetUp(AppSetup setup) {
@@ -63,15 +71,14 @@ const std::filesystem::path& App::DataFolder() {
 }
 
 std::filesystem::path App::UserDataFolder(std::string_view name) {
-    // The desktop's rule is that a relative path here does not count.
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
-        return std::filesystem::path(dataHome) / name;
+    if (std::optional<std::filesystem::path> folder = DesktopFolder("XDG_DATA_HOME", name))
+        return *folder;
     return HomeFolder() / ".local/share" / name;
 }
 
 std::filesystem::path App::UserCacheFolder(std::string_view name) {
-    if (const char* cacheHome = std::getenv("XDG_CACHE_HOME"); cacheHome && *cacheHome == '/')
-        return std::filesystem::path(cacheHome) / name;
+    if (std::optional<std::filesystem::path> folder = DesktopFolder("XDG_CACHE_HOME", name))
+        return *folder;
     const std::filesystem::path home = FoundHomeFolder();
     return home.empty() ? home : home / ".cache" / name;
 }

@@ -13,22 +13,25 @@ TEST(App, OpensNothingButWebAddresses) {
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a?b=$(c)"));
 }
 
-TEST(App, KeepsSavesWhereTheDesktopSays) {
-    setenv("HOME", "/home/mia", 1);
-    setenv("XDG_DATA_HOME", "/data", 1);
-    EXPECT_EQ(App::UserDataFolder("game"), "/data/game");
-    for (const char* invalid : {"", "relative"}) {
-        setenv("XDG_DATA_HOME", invalid, 1);
-        EXPECT_EQ(App::UserDataFolder("game"), "/home/mia/.local/share/game");
-    }
-}
-
-TEST(App, KeepsWhatCanBeMadeAgainWhereTheDesktopSays) {
-    setenv("HOME", "/home/mia", 1);
-    setenv("XDG_CACHE_HOME", "/cache", 1);
-    EXPECT_EQ(App::UserCacheFolder("game"), "/cache/game");
-    for (const char* invalid : {"", "relative"}) {
-        setenv("XDG_CACHE_HOME", invalid, 1);
-        EXPECT_EQ(App::UserCacheFolder("game"), "/home/mia/.cache/game");
+// The saves, and what can always be made again.
+TEST(App, KeepsItsFoldersWhereTheDesktopSays) {
+    struct Folder {
+        const char* variable;
+        std::filesystem::path (*find)(std::string_view);
+        const char* value;
+        const char* given;
+        const char* inHome;
+    };
+    for (const Folder& folder :
+         {Folder{"XDG_DATA_HOME", &App::UserDataFolder, "/data", "/data/game", "/home/mia/.local/share/game"},
+          Folder{"XDG_CACHE_HOME", &App::UserCacheFolder, "/cache", "/cache/game", "/home/mia/.cache/game"}}) {
+        SCOPED_TRACE(folder.variable);
+        setenv("HOME", "/home/mia", 1);
+        setenv(folder.variable, folder.value, 1);
+        EXPECT_EQ(folder.find("game"), folder.given);
+        for (const char* invalid : {"", "relative"}) {
+            setenv(folder.variable, invalid, 1);
+            EXPECT_EQ(folder.find("game"), folder.inHome);
+        }
     }
 }

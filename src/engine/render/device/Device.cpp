@@ -108,14 +108,16 @@ Device::~Device() {
 }
 
 // Four were enough, in the tour, for every scene's large pictures. A graphics card frees what is deleted by itself.
+// Only a drawing made since the last time can still hold a texture, so the cache may ask as often as it lets go.
 void Device::LetGoOfDeletedTextures() {
-    if (!mFlushesEarly)
+    if (!mFlushesEarly || !mHasDrawnSinceLettingGo)
         return;
     constexpr int kDrawings = 4;
     for (int i = 0; i < kDrawings; ++i) {
         Clear(&mSpent, Color::Clear());
         Flush();
     }
+    mHasDrawnSinceLettingGo = false;
 }
 
 void Device::Clear(RenderTexture* target, const Color& color) {
@@ -195,6 +197,7 @@ IVec2 Device::BindTarget(RenderTexture* target) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->mFramebuffer.Get() : 0);
     glViewport(0, 0, size.x, size.y);
+    mHasDrawnSinceLettingGo = true;
     if (isNew)
         ClearWithin({Vec2(0), size}, size, Color::Clear());
     return size;

@@ -114,6 +114,8 @@ private:
     PictureCache mPictures{*this};
     // Only the software renderers are flushed before they would flush themselves.
     bool mFlushesEarly = false;
+    // Into any target, since LetGoOfDeletedTextures last made its drawings.
+    bool mHasDrawnSinceLettingGo = false;
     int mDrawCallCount = 0;
     // What the index buffer holds. A frame mostly draws the same quads as the one before, whose indices are the same.
     std::vector<std::uint32_t> mIndicesOnDevice;

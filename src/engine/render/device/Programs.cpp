@@ -4,11 +4,9 @@
 #include "engine/storage/Files.h"
 
 #include <GLES3/gl3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -112,8 +110,7 @@ DeviceName TakeKept(const std::filesystem::path& file, std::string_view key) {
     return isLinked ? std::move(program) : DeviceName();
 }
 
-// It can always be compiled again, so it is neither synced nor told of when it cannot be written. Written beside its
-// place and then moved there, it is never seen half written, even by another game that starts meanwhile.
+// It can always be compiled again, so it is not told of when it cannot be written.
 void Keep(const DeviceName& program, const std::filesystem::path& file, std::string_view key) {
     GLint length = 0;
     glGetProgramiv(program.Get(), GL_PROGRAM_BINARY_LENGTH, &length);
@@ -124,21 +121,9 @@ void Keep(const DeviceName& program, const std::filesystem::path& file, std::str
     glGetProgramBinary(program.Get(), length, &length, &format, binary.data());
     binary.resize(std::max(length, 0));
     const KeptHeader header{.keyLength = key.size(), .checksum = ChecksumOf(binary), .format = format};
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path written = fmt::format("{}.{}.tmp", file.string(), getpid());
-    {
-        std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(key.data(), static_cast<std::streamsize>(key.size()));
-        out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
-        if (!out.flush())
-            error = std::make_error_code(std::errc::io_error);
-    }
-    if (!error)
-        std::filesystem::rename(written, file, error);
-    if (error)
-        std::filesystem::remove(written, error);
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(key).append(binary);
+    Files::TryWrite(file, bytes);
 }
 
 DeviceName Compile(GLenum kind, const char* source, std::string& problem) {
