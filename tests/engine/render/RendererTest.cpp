@@ -4,6 +4,7 @@
 #include "engine/render/canvas/Camera.h"
 #include "engine/render/canvas/DrawList.h"
 #include "engine/render/device/Composer.h"
+#include "engine/render/device/Device.h"
 #include "engine/render/graphics/Image.h"
 #include "engine/render/graphics/Painter.h"
 #include "engine/render/materials/Material.h"
@@ -337,6 +338,28 @@ TEST_F(RendererTest, ACameraDrawsOnlyItsOwnCanvasesIntoATexture) {
     EXPECT_THAT(pixels.At(82, 32), LooksLike({255, 0, 0, 128}));
     EXPECT_EQ(pixels.At(86, 32), kNothing);
     EXPECT_EQ(pixels.At(64, 96), kNothing);
+}
+
+// Glyph pages keep only coverage. Read back or drawn, and filtered as it is stretched, it must look as the same white
+// kept in colour does. The block is five pixels wide, so that its rows are not a multiple of four bytes long.
+TEST_F(RendererTest, CoverageLooksAsWhiteKeptInColourDoes) {
+    Bitmap white({5, 3});
+    for (int y = 0; y < white.Height(); ++y)
+        for (int x = 0; x < white.Width(); ++x)
+            white.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::min(255, 10 + x * 60 + y * 5))};
+    const auto lookOf = [&](Texture::Keeps keeps) {
+        RenderTexture kept({8, 8}, keeps);
+        kept.Clear();
+        Device::Current()->Send(white, kept, {2, 1});
+        RenderTexture stretched({32, 32});
+        stretched.Fill(&kept);
+        return std::pair(Bitmap(kept.Pixels()), Bitmap(stretched.Pixels()));
+    };
+    const auto [inColour, colourStretched] = lookOf(Texture::Keeps::Colour);
+    const auto [inCoverage, coverageStretched] = lookOf(Texture::Keeps::Coverage);
+    EXPECT_EQ(inColour.Cropped({2, 1}, white.Size()), white);
+    EXPECT_EQ(inCoverage, inColour);
+    EXPECT_EQ(coverageStretched, colourStretched);
 }
 
 long ResidentBytes() {

@@ -122,7 +122,10 @@ void Device::LetGoOfDeletedTextures() {
 
 void Device::Clear(RenderTexture* target, const Color& color) {
     const IVec2 size = BindTarget(target);
-    ClearWithin({Vec2(0), size}, size, {color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+    const bool isCoverage = target && target->KeptOnDevice() == Texture::Keeps::Coverage;
+    ClearWithin({Vec2(0), size}, size,
+                isCoverage ? Color{color.a, color.a, color.a, color.a}
+                           : Color{color.r * color.a, color.g * color.a, color.b * color.a, color.a});
 }
 
 void Device::SendBaked(Bitmap block, const Material& material, RenderTexture& texture, IVec2 topLeft) {
@@ -131,7 +134,7 @@ void Device::SendBaked(Bitmap block, const Material& material, RenderTexture& te
     SendReady(std::move(block), plain, {0, 0});
     // Made as the others are, it is cleared only where it is drawn, so that nothing that lay there shows through.
     if (!texture.mName)
-        Create(texture, nullptr);
+        Create(texture, {});
     const IVec2 size = BindTarget(&texture);
     ClearWithin({{area.min.x, size.y - area.max.y}, {area.max.x, size.y - area.min.y}}, size, Color::Clear());
     texture.Draw(&plain, area, &material);
@@ -159,6 +162,10 @@ Bitmap Device::Read(RenderTexture* target) {
     Bitmap bitmap(BindTarget(target));
     glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
     bitmap.FlipVertically();
+    // Coverage comes back in red alone.
+    if (target && target->KeptOnDevice() == Texture::Keeps::Coverage)
+        for (Pixel& pixel : bitmap.Pixels())
+            pixel = {pixel.r, pixel.r, pixel.r, pixel.r};
     return bitmap;
 }
 
@@ -188,7 +195,7 @@ IVec2 Device::BindTarget(RenderTexture* target) {
     const bool isNew = target && !target->mName && target->mBitmap.IsEmpty();
     if (target && !target->mFramebuffer) {
         if (isNew)
-            Create(*target, nullptr);
+            Create(*target, {});
         else
             BindTexture(*target, 0, false);
         target->mFramebuffer = Make<glGenFramebuffers, glDeleteFramebuffers>();

@@ -21,6 +21,21 @@ void Premultiply(std::span<Pixel> row) {
             pixel = pixel.a == 0 ? Pixel{} : pixel.Premultiplied();
 }
 
+// Gives the device's layout for the texture, and the pixels as it takes them. A texture of coverage keeps only the
+// alpha of premultiplied pixels, in rows that need not be a multiple of four bytes long.
+template <typename Give>
+void InLayoutOf(const Texture& texture, std::span<const Pixel> pixels, Give give) {
+    if (texture.KeptOnDevice() == Texture::Keeps::Colour) {
+        give(GL_RGBA8, GL_RGBA, static_cast<const void*>(pixels.data()));
+        return;
+    }
+    std::vector<std::uint8_t> coverage(pixels.size());
+    std::ranges::transform(pixels, coverage.begin(), [](Pixel pixel) { return pixel.a; });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    give(GL_R8, GL_RED, pixels.empty() ? nullptr : static_cast<const void*>(coverage.data()));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 } // namespace
 
 // A row and its mirror image are done together, so that each pixel is read and written once.
@@ -48,15 +63,17 @@ Bitmap Device::ForDevice(Bitmap bitmap) {
 void Device::SendReady(Bitmap block, Texture& texture, IVec2 topLeft) {
     // The driver clears a texture that is made empty, which a whole picture need not wait for.
     if (!texture.mName && topLeft == IVec2(0) && block.Size() == texture.Size()) {
-        Create(texture, block.Pixels().data());
+        Create(texture, block.Pixels());
         return;
     }
     if (!texture.mName)
-        Create(texture, nullptr);
+        Create(texture, {});
     glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
     const IVec2 size = block.Size();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, texture.Height() - topLeft.y - size.y, size.x, size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, block.Pixels().data());
+    InLayoutOf(texture, block.Pixels(), [&](GLint, GLenum given, const void* pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, texture.Height() - topLeft.y - size.y, size.x, size.y, given,
+                        GL_UNSIGNED_BYTE, pixels);
+    });
 }
 
 void Device::BindTextures(const Material& material, const Batch& batch) {
@@ -73,7 +90,7 @@ void Device::BindTextures(const Material& material, const Batch& batch) {
 void Device::BindTexture(Texture& texture, int unit, bool isReduced) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture.mName)
-        Create(texture, ForDevice(texture.mBitmap.IsEmpty() ? texture.Fetch() : texture.mBitmap).Pixels().data());
+        Create(texture, ForDevice(texture.mBitmap.IsEmpty() ? texture.Fetch() : texture.mBitmap).Pixels());
     glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
     if (const std::optional<Rect> changed = std::exchange(texture.mChanged, std::nullopt))
         Send(texture.mBitmap.Cropped(changed->min, changed->Size()), texture, changed->min);
@@ -89,7 +106,7 @@ void Device::BindTexture(Texture& texture, int unit, bool isReduced) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesCopies ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void Device::Create(Texture& texture, const Pixel* pixels) {
+void Device::Create(Texture& texture, std::span<const Pixel> pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     texture.mName = DeviceName(name, [](unsigned old) { glDeleteTextures(1, &old); });
@@ -100,5 +117,10 @@ void Device::Create(Texture& texture, const Pixel* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (texture.KeptOnDevice() == Texture::Keeps::Coverage)
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    InLayoutOf(texture, pixels, [&](GLint inside, GLenum given, const void* data) {
+        glTexImage2D(GL_TEXTURE_2D, 0, inside, texture.Width(), texture.Height(), 0, given, GL_UNSIGNED_BYTE, data);
+    });
 }

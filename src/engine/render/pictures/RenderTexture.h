@@ -10,7 +10,7 @@ class Material;
 // drawing does nothing and it stays clear.
 class RenderTexture : public Texture {
 public:
-    explicit RenderTexture(IVec2 size) : Texture(size) {}
+    explicit RenderTexture(IVec2 size, Keeps keeps = Keeps::Colour) : Texture(size, keeps) {}
 
     void Clear(Color color = Color::Clear());
     // Draws the source into an area given in pixels from the top left, y growing downwards. Without a source the

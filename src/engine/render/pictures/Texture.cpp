@@ -3,7 +3,7 @@
 #include "engine/core/errors/Failure.h"
 #include "engine/render/pictures/StoredPicture.h"
 
-Texture::Texture(IVec2 size) : mSize(size), mNativeSize(size), mIsSteady(false) {
+Texture::Texture(IVec2 size, Keeps keeps) : mSize(size), mNativeSize(size), mKeeps(keeps), mIsSteady(false) {
     if (size.x <= 0 || size.y <= 0)
         throw Failure("A texture cannot have the size {} x {}", size.x, size.y);
     ++sCount;

@@ -28,12 +28,17 @@ public:
     explicit Texture(std::shared_ptr<const StoredPicture> stored);
     virtual ~Texture() { --sCount; }
 
+    // What the device keeps of each pixel: its colour, or only its coverage, in a quarter of the room. Coverage is drawn
+    // as white that covers so much.
+    enum class Keeps { Colour, Coverage };
+
     // How many there are, on the device or not.
     static int Count() { return sCount; }
 
     IVec2 Size() const { return mSize; }
     int Width() const { return mSize.x; }
     int Height() const { return mSize.y; }
+    Keeps KeptOnDevice() const { return mKeeps; }
     // How large it is meant to be shown, in canvas units: one to a pixel unless set.
     Vec2 NativeSize() const { return mNativeSize; }
     void SetNativeSize(Vec2 size) { mNativeSize = size; }
@@ -52,7 +57,7 @@ public:
 
 protected:
     // A texture whose pixels are made on the device.
-    explicit Texture(IVec2 size);
+    explicit Texture(IVec2 size, Keeps keeps = Keeps::Colour);
 
 private:
     friend class Device;
@@ -65,6 +70,7 @@ private:
 
     IVec2 mSize;
     Vec2 mNativeSize;
+    Keeps mKeeps = Keeps::Colour;
     Source mSource;
     std::shared_ptr<const StoredPicture> mStored;
     Bitmap mBitmap;

@@ -26,9 +26,10 @@ struct GlyphKey {
     auto operator<=>(const GlyphKey&) const = default;
 };
 
-// A texture that is filled in shelves, each for glyphs of about one height. Its pixels are on the device alone: a copy
-// in main memory, which nothing reads, would cost as much again. It is cleared there, so that filtering at the edge of
-// a glyph's border finds nothing but clear white, as it would in a copy.
+// A texture that is filled in shelves, each for glyphs of about one height. Glyphs are white, so the device keeps their
+// coverage alone. Its pixels are on the device only: a copy in main memory, which nothing reads, would cost as much
+// again. It is cleared there, so that filtering at the edge of a glyph's border finds nothing but clear white, as it
+// would in a copy.
 class Page {
 public:
     Page() { mTexture.Clear(); }
@@ -52,7 +53,7 @@ public:
     }
 
 private:
-    RenderTexture mTexture{IVec2(kPageSize)};
+    RenderTexture mTexture{IVec2(kPageSize), Texture::Keeps::Coverage};
     std::map<int, IVec2> mNextOnShelf;
     int mUsedHeight = 0;
 };
