@@ -220,17 +220,22 @@ TEST_F(DressUpSceneTest, OnlyAWatchedAdvertRevealsTheGrownFairyAndMovesOnToTheNe
 }
 
 // She grows up in the skin that the child tapped on the mirror; the skin that changes nothing shows the picture as
-// drawn.
+// drawn. Which fairy she is depends on how many were revealed before in the run, which other tests may have done.
 TEST_F(DressUpSceneTest, TheGrownFairyHasTheSkinThatTheChildChose) {
     const std::pair<const char*, const char*> skins[] = {
-        {"SkinBlack", "grow_0_skin0"}, {"SkinYellow", "grow_0"}, {"SkinWhite", "grow_0_skin2"}};
+        {"SkinYellow", ""}, {"SkinBlack", "_skin0"}, {"SkinWhite", "_skin2"}};
     Enter();
-    for (const auto& [button, picture] : skins) {
+    std::string asDrawn;
+    for (const auto& [button, skin] : skins) {
         Tap(button);
         Tap("GrowUp");
-        EXPECT_EQ(Find("IconGray")->Get<Image>()->GetSprite()->name, picture) << button;
+        const std::string& picture = Find("IconGray")->Get<Image>()->GetSprite()->name;
+        if (asDrawn.empty())
+            asDrawn = picture;
+        EXPECT_EQ(picture, asDrawn + skin) << button;
         Tap("Close");
     }
+    EXPECT_THAT(asDrawn, testing::MatchesRegex("grow_[0-3]"));
 }
 
 TEST_F(DressUpSceneTest, EnteringLoadsNoBackgroundButHers) {
