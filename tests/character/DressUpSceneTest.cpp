@@ -219,23 +219,20 @@ TEST_F(DressUpSceneTest, OnlyAWatchedAdvertRevealsTheGrownFairyAndMovesOnToTheNe
     EXPECT_NE(portrait()->GetSprite()->name, first);
 }
 
-// She grows up in the skin that the child tapped on the mirror; the skin that changes nothing shows the picture as
-// drawn. Which fairy she is depends on how many were revealed before in the run, which other tests may have done.
+// She grows up in the skin that the child tapped on the mirror; the skin that changes nothing, chosen after another,
+// shows the picture as drawn. Which fairy she is depends on how many the run has revealed, as other tests may have.
 TEST_F(DressUpSceneTest, TheGrownFairyHasTheSkinThatTheChildChose) {
-    const std::pair<const char*, const char*> skins[] = {
-        {"SkinYellow", ""}, {"SkinBlack", "_skin0"}, {"SkinWhite", "_skin2"}};
+    std::vector<std::string> pictures;
     Enter();
-    std::string asDrawn;
-    for (const auto& [button, skin] : skins) {
+    for (const char* button : {"SkinBlack", "SkinYellow", "SkinWhite"}) {
         Tap(button);
         Tap("GrowUp");
-        const std::string& picture = Find("IconGray")->Get<Image>()->GetSprite()->name;
-        if (asDrawn.empty())
-            asDrawn = picture;
-        EXPECT_EQ(picture, asDrawn + skin) << button;
+        pictures.push_back(Find("IconGray")->Get<Image>()->GetSprite()->name);
         Tap("Close");
     }
+    const std::string& asDrawn = pictures.at(1);
     EXPECT_THAT(asDrawn, testing::MatchesRegex("grow_[0-3]"));
+    EXPECT_THAT(pictures, testing::ElementsAre(asDrawn + "_skin0", asDrawn, asDrawn + "_skin2"));
 }
 
 TEST_F(DressUpSceneTest, EnteringLoadsNoBackgroundButHers) {

@@ -37,14 +37,14 @@ constexpr int kLargestFromHeap = 32 << 20;
 // thread frees. The software renderer's threads and those that read pictures side by side allocate little and seldom,
 // but their heaps kept 12 to 20 MB, with under 1 MB in use. They share the main one instead.
 constexpr int kHeaps = 1;
+#ifdef __GLIBC__
 // Memory that is touched for the first time faults in a page at a time, and pages are small: sending the splash's
-// backdrop to the device took 5 ms, nearly all of it faults. The system can give larger pages to memory that asks for
-// them, so the heap is grown by this much at the start and asks for them, and each fault brings in 2 MB. The start
-// took 10 ms less, and neither peak of memory moved.
+// backdrop to the device took 5.5 to 6 ms, nearly all of it faults. Where the system can give larger pages to memory
+// that asks for them, 2 MB each, the heap is grown by about this much at the start and asks for them. The start took
+// 10 to 15 ms less, and neither peak of memory moved.
 constexpr std::size_t kHeapInLargePages = 64 << 20;
 constexpr std::size_t kLargePage = 2 << 20;
 
-#ifdef __GLIBC__
 void AskForLargePages() {
     const auto top = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
     const std::uintptr_t start = top();

@@ -22,8 +22,9 @@ public:
     Renderer(const Renderer&) = delete;
 
     // Keeps freed memory in the process, which the software renderer needs to be quick, in one heap that all threads
-    // share, whose first megabytes fault in by the large page. The C library's settings may change only while no other
-    // thread runs, so a program with threads calls this first; the first renderer does it otherwise.
+    // share. Its first 64 MB ask to fault in by the large page, where the system has them. The C library's settings
+    // may change only while no other thread runs, so a program with threads calls this first; the first renderer does
+    // it otherwise.
     static void KeepFreedMemory();
     // Keeps the programs that the device compiles in that folder, so that a later run takes them from there instead of
     // compiling them again. Set before the window is made, as its device compiles the first at once.

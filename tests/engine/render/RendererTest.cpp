@@ -341,25 +341,29 @@ TEST_F(RendererTest, ACameraDrawsOnlyItsOwnCanvasesIntoATexture) {
 }
 
 // Glyph pages keep only coverage. Read back or drawn, and filtered as it is stretched, it must look as the same white
-// kept in colour does. The block is five pixels wide, so that its rows are not a multiple of four bytes long.
+// kept in colour does: sent into part of a texture, or as all of a new one. The block is five pixels wide, so that its
+// rows are not a multiple of four bytes long.
 TEST_F(RendererTest, CoverageLooksAsWhiteKeptInColourDoes) {
     Bitmap white({5, 3});
     for (int y = 0; y < white.Height(); ++y)
         for (int x = 0; x < white.Width(); ++x)
             white.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::min(255, 10 + x * 60 + y * 5))};
-    const auto lookOf = [&](Texture::Keeps keeps) {
-        RenderTexture kept({8, 8}, keeps);
-        kept.Clear();
-        Device::Current()->Send(white, kept, {2, 1});
+    const auto lookOf = [&](Texture::Keeps keeps, IVec2 size, IVec2 place) {
+        RenderTexture kept(size, keeps);
+        if (size != white.Size())
+            kept.Clear();
+        Device::Current()->Send(white, kept, place);
         RenderTexture stretched({32, 32});
         stretched.Fill(&kept);
         return std::pair(Bitmap(kept.Pixels()), Bitmap(stretched.Pixels()));
     };
-    const auto [inColour, colourStretched] = lookOf(Texture::Keeps::Colour);
-    const auto [inCoverage, coverageStretched] = lookOf(Texture::Keeps::Coverage);
-    EXPECT_EQ(inColour.Cropped({2, 1}, white.Size()), white);
-    EXPECT_EQ(inCoverage, inColour);
-    EXPECT_EQ(coverageStretched, colourStretched);
+    for (const auto& [size, place] : {std::pair(IVec2(8, 8), IVec2(2, 1)), std::pair(white.Size(), IVec2(0))}) {
+        const auto [inColour, colourStretched] = lookOf(Texture::Keeps::Colour, size, place);
+        const auto [inCoverage, coverageStretched] = lookOf(Texture::Keeps::Coverage, size, place);
+        EXPECT_EQ(inColour.Cropped(place, white.Size()), white);
+        EXPECT_EQ(inCoverage, inColour);
+        EXPECT_EQ(coverageStretched, colourStretched);
+    }
 }
 
 long ResidentBytes() {

@@ -97,8 +97,8 @@ private:
 
     void BindTextures(const Material& material, const Batch& batch);
     void BindTexture(Texture& texture, int unit, bool isReduced);
-    // With pixels ready for the device, or none.
-    void Create(Texture& texture, std::span<const Pixel> pixels);
+    // With pixels ready for the device, which it may overwrite, or none.
+    void Create(Texture& texture, std::span<Pixel> pixels);
 
     static inline Device* sCurrent = nullptr;
 

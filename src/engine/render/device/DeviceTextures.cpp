@@ -22,17 +22,20 @@ void Premultiply(std::span<Pixel> row) {
 }
 
 // Gives the device's layout for the texture, and the pixels as it takes them. A texture of coverage keeps only the
-// alpha of premultiplied pixels, in rows that need not be a multiple of four bytes long.
+// alpha of premultiplied pixels, which are packed in place, a byte each, in rows that need not be a multiple of four
+// bytes long.
 template <typename Give>
-void InLayoutOf(const Texture& texture, std::span<const Pixel> pixels, Give give) {
+void InLayoutOf(const Texture& texture, std::span<Pixel> pixels, Give give) {
     if (texture.KeptOnDevice() == Texture::Keeps::Colour) {
         give(GL_RGBA8, GL_RGBA, static_cast<const void*>(pixels.data()));
         return;
     }
-    std::vector<std::uint8_t> coverage(pixels.size());
-    std::ranges::transform(pixels, coverage.begin(), [](Pixel pixel) { return pixel.a; });
+    // Each byte lands on a pixel that has been read already.
+    auto* const coverage = reinterpret_cast<std::uint8_t*>(pixels.data());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        coverage[i] = pixels[i].a;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    give(GL_R8, GL_RED, pixels.empty() ? nullptr : static_cast<const void*>(coverage.data()));
+    give(GL_R8, GL_RED, pixels.empty() ? nullptr : static_cast<const void*>(coverage));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -106,7 +109,7 @@ void Device::BindTexture(Texture& texture, int unit, bool isReduced) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesCopies ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void Device::Create(Texture& texture, std::span<const Pixel> pixels) {
+void Device::Create(Texture& texture, std::span<Pixel> pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     texture.mName = DeviceName(name, [](unsigned old) { glDeleteTextures(1, &old); });

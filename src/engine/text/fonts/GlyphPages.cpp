@@ -27,8 +27,8 @@ struct GlyphKey {
 };
 
 // A texture that is filled in shelves, each for glyphs of about one height. Glyphs are white, so the device keeps their
-// coverage alone. Its pixels are on the device only: a copy in main memory, which nothing reads, would cost as much
-// again. It is cleared there, so that filtering at the edge of a glyph's border finds nothing but clear white, as it
+// coverage alone. Its pixels are on the device only: a copy in main memory, which nothing reads, would cost four times
+// as much. It is cleared there, so that filtering at the edge of a glyph's border finds nothing but clear white, as it
 // would in a copy.
 class Page {
 public:
