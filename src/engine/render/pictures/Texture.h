@@ -28,9 +28,9 @@ public:
     explicit Texture(std::shared_ptr<const StoredPicture> stored);
     virtual ~Texture() { --sCount; }
 
-    // What the device keeps of each pixel: its colour, or only its coverage, in a quarter of the room. Coverage is drawn
-    // as white that covers so much. What is sent or cleared keeps its alpha; drawing into a texture of coverage keeps
-    // the red of what is drawn, which is the same only for white.
+    // What the device keeps of each pixel: its colour, or only its coverage, in a quarter of the room. Coverage is
+    // drawn as white that covers so much. What is sent or cleared keeps its alpha; drawing into a texture of coverage
+    // keeps the red of what is drawn, which is the same only for white.
     enum class Keeps { Colour, Coverage };
 
     // How many there are, on the device or not.
