@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 TEST(App, OpensNothingButWebAddresses) {
     std::vector<std::string> opened;
@@ -13,8 +15,33 @@ TEST(App, OpensNothingButWebAddresses) {
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a?b=$(c)"));
 }
 
+// Puts a variable back as it was, so that the graphics driver of a later test in the same process does not keep its
+// own cache where this one pointed.
+class KeptVariable {
+public:
+    explicit KeptVariable(const char* name) : mName(name) {
+        if (const char* value = std::getenv(name))
+            mValue = value;
+    }
+    ~KeptVariable() {
+        if (mValue)
+            setenv(mName, mValue->c_str(), 1);
+        else
+            unsetenv(mName);
+    }
+    KeptVariable(const KeptVariable&) = delete;
+    KeptVariable& operator=(const KeptVariable&) = delete;
+
+private:
+    const char* mName;
+    std::optional<std::string> mValue;
+};
+
 // The saves, and what can always be made again.
 TEST(App, KeepsItsFoldersWhereTheDesktopSays) {
+    const KeptVariable home("HOME");
+    const KeptVariable data("XDG_DATA_HOME");
+    const KeptVariable cache("XDG_CACHE_HOME");
     struct Folder {
         const char* variable;
         std::filesystem::path (*find)(std::string_view);

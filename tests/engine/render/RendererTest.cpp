@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "Pictures.h"
 #include "engine/core/Screen.h"
 #include "engine/core/errors/Failure.h"
@@ -14,6 +15,7 @@
 #include <GLES3/gl3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -388,6 +390,34 @@ TEST_F(RendererTest, WhatAFinishedSceneFreedIsGivenBack) {
     const long kept = ResidentBytes();
     Renderer::ReleasePictures();
     EXPECT_GT(kept - ResidentBytes(), long(kBlocks * kBlockBytes * 3 / 4));
+}
+
+// Whether a mapping of this process asks for large pages, which the system marks "hg" among its flags.
+bool AsksForLargePages() {
+    std::ifstream maps("/proc/self/smaps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.starts_with("VmFlags:") && (line + " ").find(" hg ") != std::string::npos)
+            return true;
+    return false;
+}
+
+// The start's memory faults in by the large page. It is watched in a process of its own, as handing memory back after
+// a scene gives back the top of the heap, where those pages are.
+TEST(RendererMemoryTest, TheHeapAsksForLargePagesAtTheStart) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's allocator does not grow the heap";
+#endif
+    std::string modes;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modes);
+    if (modes.empty() || modes.find("[never]") != std::string::npos)
+        GTEST_SKIP() << "This system gives no large pages";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Renderer::KeepFreedMemory();
+            std::_Exit(AsksForLargePages() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 struct WideWindowTest : PixelTest {
