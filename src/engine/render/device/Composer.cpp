@@ -179,23 +179,22 @@ inline void Composer::Draw(const DrawItem& item, const Plan& plan) {
         return;
     const PlacedMask& mask = Placed(item.mask);
     if (plan.isHidden || plan.hiddenBeneath || mask.stencilMask != DrawMask::kNone || item.camera.Id() != mCamera.Id())
-        return DrawApart(item, plan);
+        return DrawApart(item, plan, mask);
     DrawInClip(item, plan, mask.inside);
 }
 
-void Composer::DrawApart(const DrawItem& item, const Plan& plan) {
+void Composer::DrawApart(const DrawItem& item, const Plan& plan, const PlacedMask& mask) {
     if (plan.isHidden) {
         Painter painter(mUnseen, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
         return item.graphic->Draw(painter);
     }
     if (item.camera.Id() != mCamera.Id())
         LookThrough(item.camera);
-    const PlacedMask& mask = Placed(item.mask);
     // What is not masked does not look at the stencil buffer, which can then stay as it is.
     if (mask.stencilMask != DrawMask::kNone)
         SwitchStencilTo(mask.stencilMask);
     if (plan.hiddenBeneath)
-        return DrawAround(item, plan);
+        return DrawAround(item, plan, mask.inside);
     DrawInClip(item, plan, mask.inside);
 }
 
@@ -212,8 +211,7 @@ inline void Composer::DrawInClip(const DrawItem& item, const Plan& plan, const C
 // The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have. An opaque
 // picture is blended here: drawn whole it would not be, which gives the same pixels, but the renderer's own way of
 // filling it unblended rounds differently once it is scissored.
-void Composer::DrawAround(const DrawItem& item, const Plan& plan) {
-    const Clip& inside = Placed(item.mask).inside;
+void Composer::DrawAround(const DrawItem& item, const Plan& plan, const Clip& inside) {
     const Rect shown = inside.scissor.Intersection({glm::floor(plan.bounds.min), glm::ceil(plan.bounds.max)});
     mClipInForce = nullptr;
     // The pieces are of the whole clip, not of this item alone, so that all that a cover cuts is drawn in the same

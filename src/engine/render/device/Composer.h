@@ -52,9 +52,10 @@ private:
     const PlacedMask& Placed(int mask) { return mask == DrawMask::kNone ? mUnmasked : PlacedInside(mask); }
     const PlacedMask& PlacedInside(int mask);
     void Draw(const DrawItem& item, const Plan& plan);
-    void DrawApart(const DrawItem& item, const Plan& plan);
+    // The mask was placed when the item was planned, so it holds whatever camera is in force.
+    void DrawApart(const DrawItem& item, const Plan& plan, const PlacedMask& mask);
     void DrawInClip(const DrawItem& item, const Plan& plan, const Clip& clip);
-    void DrawAround(const DrawItem& item, const Plan& plan);
+    void DrawAround(const DrawItem& item, const Plan& plan, const Clip& inside);
     void SwitchStencilTo(int mask);
     int StencilMaskAround(int mask) { return Placed(mList->Masks()[mask].outer).stencilMask; }
     void EnterMask(int mask);
