@@ -343,8 +343,8 @@ TEST_F(RendererTest, ACameraDrawsOnlyItsOwnCanvasesIntoATexture) {
 }
 
 // Glyph pages keep only coverage. Read back or drawn, and filtered as it is stretched, it must look as the same white
-// kept in colour does: sent into part of a texture, or as all of a new one. The block is five pixels wide, so that its
-// rows are not a multiple of four bytes long.
+// kept in colour does: sent into part of a texture made clear, as a glyph page is, or as all of a new one. The block
+// is five pixels wide, so that its rows are not a multiple of four bytes long.
 TEST_F(RendererTest, CoverageLooksAsWhiteKeptInColourDoes) {
     Bitmap white({5, 3});
     for (int y = 0; y < white.Height(); ++y)
@@ -353,7 +353,7 @@ TEST_F(RendererTest, CoverageLooksAsWhiteKeptInColourDoes) {
     const auto lookOf = [&](Texture::Keeps keeps, IVec2 size, IVec2 place) {
         RenderTexture kept(size, keeps);
         if (size != white.Size())
-            kept.Clear();
+            Device::Current()->SendClear(kept);
         Device::Current()->Send(white, kept, place);
         RenderTexture stretched({32, 32});
         stretched.Fill(&kept);
@@ -363,6 +363,9 @@ TEST_F(RendererTest, CoverageLooksAsWhiteKeptInColourDoes) {
         const auto [inColour, colourStretched] = lookOf(Texture::Keeps::Colour, size, place);
         const auto [inCoverage, coverageStretched] = lookOf(Texture::Keeps::Coverage, size, place);
         EXPECT_EQ(inColour.Cropped(place, white.Size()), white);
+        if (size != white.Size()) {
+            EXPECT_EQ(inColour.At(size.x - 1, size.y - 1), Pixel{});
+        }
         EXPECT_EQ(inCoverage, inColour);
         EXPECT_EQ(coverageStretched, colourStretched);
     }

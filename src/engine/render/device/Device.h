@@ -81,6 +81,10 @@ public:
     }
     // The same, for a block that ForDevice has made ready.
     void SendReady(Bitmap block, Texture& texture, IVec2 topLeft);
+    // Makes the texture on the device, all clear, from clear pixels sent from main memory and not by clearing it as a
+    // target: the software renderer made the first drawing in each frame that read a texture that it had once cleared
+    // wait until all that the frame had drawn before was filled.
+    void SendClear(Texture& texture);
     // The same, drawn through the material on the way, which must colour each pixel by itself alone. It is drawn
     // into the texture, so that nothing waits for the device.
     void SendBaked(Bitmap block, const Material& material, RenderTexture& texture, IVec2 topLeft);

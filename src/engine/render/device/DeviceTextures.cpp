@@ -6,6 +6,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 // Half and quarter size, as sprites have.
@@ -21,13 +24,25 @@ void Premultiply(std::span<Pixel> row) {
             pixel = pixel.a == 0 ? Pixel{} : pixel.Premultiplied();
 }
 
-// Gives the device's layout for the texture, and the pixels as it takes them. A texture of coverage keeps only the
-// alpha of premultiplied pixels, which are packed in place, a byte each, in rows that need not be a multiple of four
-// bytes long.
+struct Layout {
+    GLint inside;
+    GLenum given;
+    std::size_t bytesInPixel;
+};
+
+// A texture of coverage keeps only the alpha of premultiplied pixels, a byte each, in rows that need not be a multiple
+// of four bytes long.
+Layout LayoutOf(const Texture& texture) {
+    return texture.KeptOnDevice() == Texture::Keeps::Colour ? Layout{GL_RGBA8, GL_RGBA, sizeof(Pixel)}
+                                                             : Layout{GL_R8, GL_RED, 1};
+}
+
+// Gives the device's layout for the texture, and the pixels as it takes them: coverage is packed in place.
 template <typename Give>
 void InLayoutOf(const Texture& texture, std::span<Pixel> pixels, Give give) {
-    if (texture.KeptOnDevice() == Texture::Keeps::Colour) {
-        give(GL_RGBA8, GL_RGBA, static_cast<const void*>(pixels.data()));
+    const Layout layout = LayoutOf(texture);
+    if (layout.bytesInPixel == sizeof(Pixel)) {
+        give(layout.inside, layout.given, static_cast<const void*>(pixels.data()));
         return;
     }
     // Each byte lands on a pixel that has been read already.
@@ -35,7 +50,7 @@ void InLayoutOf(const Texture& texture, std::span<Pixel> pixels, Give give) {
     for (std::size_t i = 0; i < pixels.size(); ++i)
         coverage[i] = pixels[i].a;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    give(GL_R8, GL_RED, pixels.empty() ? nullptr : static_cast<const void*>(coverage));
+    give(layout.inside, layout.given, pixels.empty() ? nullptr : static_cast<const void*>(coverage));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -77,6 +92,18 @@ void Device::SendReady(Bitmap block, Texture& texture, IVec2 topLeft) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, texture.Height() - topLeft.y - size.y, size.x, size.y, given,
                         GL_UNSIGNED_BYTE, pixels);
     });
+}
+
+// Clear is all zeros, as much in colour as in coverage, and sent in the device's own layout, so that a page of
+// coverage takes a quarter of what a picture of the same size would.
+void Device::SendClear(Texture& texture) {
+    const Layout layout = LayoutOf(texture);
+    const std::vector<std::uint8_t> clear(std::size_t(texture.Width()) * texture.Height() * layout.bytesInPixel);
+    Create(texture, {});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), layout.given, GL_UNSIGNED_BYTE,
+                    clear.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Device::BindTextures(const Material& material, const Batch& batch) {

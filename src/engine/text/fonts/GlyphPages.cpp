@@ -28,11 +28,14 @@ struct GlyphKey {
 
 // A texture that is filled in shelves, each for glyphs of about one height. Glyphs are white, so the device keeps their
 // coverage alone. Its pixels are on the device only: a copy in main memory, which nothing reads, would cost four times
-// as much. It is cleared there, so that filtering at the edge of a glyph's border finds nothing but clear white, as it
-// would in a copy.
+// as much. It is made clear there, so that filtering at the edge of a glyph's border finds nothing but clear white, as
+// it would in a copy; nothing draws into it.
 class Page {
 public:
-    Page() { mTexture.Clear(); }
+    Page() {
+        if (Device* device = Device::Current())
+            device->SendClear(mTexture);
+    }
 
     Texture& Picture() { return mTexture; }
     void Put(Bitmap glyph, IVec2 place) {
