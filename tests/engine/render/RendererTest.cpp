@@ -359,7 +359,7 @@ TEST_F(RendererTest, CoverageLooksAsWhiteKeptInColourDoes) {
         stretched.Fill(&kept);
         return std::pair(Bitmap(kept.Pixels()), Bitmap(stretched.Pixels()));
     };
-    for (const auto& [size, place] : {std::pair(IVec2(8, 8), IVec2(2, 1)), std::pair(white.Size(), IVec2(0))}) {
+    for (const auto& [size, place] : {std::pair(IVec2(7, 5), IVec2(2, 1)), std::pair(white.Size(), IVec2(0))}) {
         const auto [inColour, colourStretched] = lookOf(Texture::Keeps::Colour, size, place);
         const auto [inCoverage, coverageStretched] = lookOf(Texture::Keeps::Coverage, size, place);
         EXPECT_EQ(inColour.Cropped(place, white.Size()), white);
@@ -368,6 +368,17 @@ TEST_F(RendererTest, CoverageLooksAsWhiteKeptInColourDoes) {
         }
         EXPECT_EQ(inCoverage, inColour);
         EXPECT_EQ(coverageStretched, colourStretched);
+    }
+}
+
+// A glyph page is made clear by what is sent to it. Made clear again, a texture keeps nothing of what it held. It is
+// seven pixels wide, so that rows of coverage are not a multiple of four bytes long.
+TEST_F(RendererTest, ATextureSentClearHoldsNothing) {
+    for (const Texture::Keeps keeps : {Texture::Keeps::Colour, Texture::Keeps::Coverage}) {
+        RenderTexture texture({7, 3}, keeps);
+        Device::Current()->Send(Bitmap(texture.Size(), Pixel::From(Color::White())), texture, {0, 0});
+        Device::Current()->SendClear(texture);
+        EXPECT_EQ(texture.Pixels(), Bitmap(texture.Size())) << (keeps == Texture::Keeps::Colour ? "colour" : "coverage");
     }
 }
 

@@ -81,13 +81,13 @@ public:
     }
     // The same, for a block that ForDevice has made ready.
     void SendReady(Bitmap block, Texture& texture, IVec2 topLeft);
-    // Makes the texture on the device, all clear, from clear pixels sent from main memory and not by clearing it as a
-    // target: the software renderer made the first drawing in each frame that read a texture that it had once cleared
-    // wait until all that the frame had drawn before was filled.
-    void SendClear(Texture& texture);
     // The same, drawn through the material on the way, which must colour each pixel by itself alone. It is drawn
     // into the texture, so that nothing waits for the device.
     void SendBaked(Bitmap block, const Material& material, RenderTexture& texture, IVec2 topLeft);
+    // Makes all of a texture that keeps no pixels in main memory clear on the device, by sending it clear pixels. A
+    // texture that is only read is made clear so, and not cleared as a target: the software renderer made the first
+    // drawing in every frame that read such a texture, once cleared, wait 1 to 2.5 ms for all drawn before it.
+    void SendClear(Texture& texture);
     // Premultiplies a picture and turns it bottom row first, as the device takes it. Needing no context, it may run on
     // any thread.
     static Bitmap ForDevice(Bitmap bitmap);

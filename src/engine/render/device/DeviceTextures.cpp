@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,7 @@ void Premultiply(std::span<Pixel> row) {
             pixel = pixel.a == 0 ? Pixel{} : pixel.Premultiplied();
 }
 
-struct Layout {
+struct PixelLayout {
     GLint inside;
     GLenum given;
     std::size_t bytesInPixel;
@@ -32,16 +33,16 @@ struct Layout {
 
 // A texture of coverage keeps only the alpha of premultiplied pixels, a byte each, in rows that need not be a multiple
 // of four bytes long.
-Layout LayoutOf(const Texture& texture) {
-    return texture.KeptOnDevice() == Texture::Keeps::Colour ? Layout{GL_RGBA8, GL_RGBA, sizeof(Pixel)}
-                                                             : Layout{GL_R8, GL_RED, 1};
+PixelLayout LayoutOf(const Texture& texture) {
+    return texture.KeptOnDevice() == Texture::Keeps::Colour ? PixelLayout{GL_RGBA8, GL_RGBA, sizeof(Pixel)}
+                                                             : PixelLayout{GL_R8, GL_RED, 1};
 }
 
 // Gives the device's layout for the texture, and the pixels as it takes them: coverage is packed in place.
 template <typename Give>
 void InLayoutOf(const Texture& texture, std::span<Pixel> pixels, Give give) {
-    const Layout layout = LayoutOf(texture);
-    if (layout.bytesInPixel == sizeof(Pixel)) {
+    const PixelLayout layout = LayoutOf(texture);
+    if (texture.KeptOnDevice() == Texture::Keeps::Colour) {
         give(layout.inside, layout.given, static_cast<const void*>(pixels.data()));
         return;
     }
@@ -95,11 +96,15 @@ void Device::SendReady(Bitmap block, Texture& texture, IVec2 topLeft) {
 }
 
 // Clear is all zeros, as much in colour as in coverage, and sent in the device's own layout, so that a page of
-// coverage takes a quarter of what a picture of the same size would.
+// coverage takes a quarter of what a picture of the same size would. A texture on the device already keeps its name,
+// and any target made of it.
 void Device::SendClear(Texture& texture) {
-    const Layout layout = LayoutOf(texture);
+    const PixelLayout layout = LayoutOf(texture);
     const std::vector<std::uint8_t> clear(std::size_t(texture.Width()) * texture.Height() * layout.bytesInPixel);
-    Create(texture, {});
+    if (texture.mName)
+        glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
+    else
+        Create(texture, {});
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), layout.given, GL_UNSIGNED_BYTE,
                     clear.data());
