@@ -378,7 +378,8 @@ TEST_F(RendererTest, ATextureSentClearHoldsNothing) {
         RenderTexture texture({7, 3}, keeps);
         Device::Current()->Send(Bitmap(texture.Size(), Pixel::From(Color::White())), texture, {0, 0});
         Device::Current()->SendClear(texture);
-        EXPECT_EQ(texture.Pixels(), Bitmap(texture.Size())) << (keeps == Texture::Keeps::Colour ? "colour" : "coverage");
+        EXPECT_EQ(texture.Pixels(), Bitmap(texture.Size()))
+            << (keeps == Texture::Keeps::Colour ? "colour" : "coverage");
     }
 }
 

@@ -35,7 +35,7 @@ struct PixelLayout {
 // of four bytes long.
 PixelLayout LayoutOf(const Texture& texture) {
     return texture.KeptOnDevice() == Texture::Keeps::Colour ? PixelLayout{GL_RGBA8, GL_RGBA, sizeof(Pixel)}
-                                                             : PixelLayout{GL_R8, GL_RED, 1};
+                                                            : PixelLayout{GL_R8, GL_RED, 1};
 }
 
 // Gives the device's layout for the texture, and the pixels as it takes them: coverage is packed in place.
