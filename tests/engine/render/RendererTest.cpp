@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -268,6 +269,25 @@ TEST_F(RendererTest, EveryTriangleOfALongBatchIsDrawnInItsOrder) {
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// The pieces of indices between the flushes of a renderer without a graphics card. A flush asked for counts as one of
+// them, and the indices are counted afresh after it; without such flushes each batch is one piece.
+TEST_F(RendererTest, IndicesAreCutWhereTheDeviceIsFlushed) {
+    using Pieces = std::vector<std::uint32_t>;
+    constexpr std::uint32_t kBetween = Device::kIndicesBetweenFlushes;
+    const auto piecesOf = [](bool flushesEarly, std::uint32_t before, std::uint32_t after) {
+        Device::IndexCutter cutter(flushesEarly);
+        Pieces pieces;
+        const auto note = [&](std::uint32_t, std::uint32_t count) { pieces.push_back(count); };
+        cutter.Draw(0, before, note);
+        cutter.Flush();
+        cutter.Draw(before, after, note);
+        return pieces;
+    };
+    EXPECT_EQ(piecesOf(true, kBetween / 2, kBetween), (Pieces{kBetween / 2, kBetween}));
+    EXPECT_EQ(piecesOf(true, 0, 5 * kBetween), (Pieces{kBetween, kBetween, kBetween, 2 * kBetween}));
+    EXPECT_EQ(piecesOf(false, kBetween / 2, 2 * kBetween), (Pieces{kBetween / 2, 2 * kBetween}));
 }
 
 TEST_F(RendererTest, AFrameShowsOnceTheNextIsComposedOrSoonerWhenAsked) {

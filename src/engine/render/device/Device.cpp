@@ -154,8 +154,14 @@ void Device::Draw(RenderTexture* target, const VertexStream& stream) {
     SendVertices(stream);
     mDrawCallCount += std::ssize(stream.Batches());
     IndexCutter cutter(mFlushesEarly);
-    for (const Batch& batch : stream.Batches())
-        DrawBatch(batch, size, cutter);
+    const std::span<const Batch> batches = stream.Batches();
+    // A frame's: what is drawn into a texture is little.
+    const bool handsOverEarly = !target && batches.size() >= kLeastBatchesToHandOverEarly;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        DrawBatch(batches[i], size, cutter);
+        if (handsOverEarly && i + 1 == kBatchesHandedOverEarly)
+            cutter.Flush();
+    }
 }
 
 Bitmap Device::Read(RenderTexture* target) {

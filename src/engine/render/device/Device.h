@@ -6,6 +6,7 @@
 #include "engine/render/pictures/RenderTexture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 // The graphics device behind the current context. A target of null is the window. Each call sets all the state that it
@@ -20,6 +21,12 @@ public:
     static constexpr std::uint32_t kIndicesBetweenFlushes = 6000;
     static constexpr int kMostFlushes = 4;
     static_assert(kIndicesBetweenFlushes % 3 == 0);
+    // A frame of many draw calls spends long setting them up, 11 µs each for a small one, while the renderer's threads
+    // wait. Its first two, most often part of its backdrop and large, are handed over at once: the fairy book's frame,
+    // of 26, came from 1.63 to 1.53 times the floor and the wardrobe's, of 21, from 1.22 to 1.14. A frame of few gains
+    // less than a hand-over costs: handing over the egg nest's, of 9, after its second made it 1.16 to 1.23.
+    static constexpr std::size_t kLeastBatchesToHandOverEarly = 16;
+    static constexpr std::size_t kBatchesHandedOverEarly = 2;
 
     // Cuts the batches of one drawing, one after another, into the pieces between those flushes, and flushes where one
     // is due. Every batch is whole triangles, and so is the number between flushes, so that the pieces are too. Without
@@ -27,6 +34,15 @@ public:
     class IndexCutter {
     public:
         explicit IndexCutter(bool flushesEarly) : mFlushesLeft(flushesEarly ? kMostFlushes : 0) {}
+
+        // Flushes now, as one of the flushes, and counts the indices afresh from here.
+        void Flush() {
+            if (!mFlushesLeft)
+                return;
+            Device::Flush();
+            mUnflushed = 0;
+            --mFlushesLeft;
+        }
 
         // Calls drawPiece(first, count) for each piece of those indices.
         template <class DrawPiece>
@@ -37,11 +53,8 @@ public:
                 drawPiece(first + done, piece);
                 done += piece;
                 mUnflushed += piece;
-                if (mFlushesLeft && mUnflushed == kIndicesBetweenFlushes) {
-                    Device::Flush();
-                    mUnflushed = 0;
-                    --mFlushesLeft;
-                }
+                if (mFlushesLeft && mUnflushed == kIndicesBetweenFlushes)
+                    Flush();
             }
         }
 
