@@ -271,8 +271,9 @@ TEST_F(RendererTest, EveryTriangleOfALongBatchIsDrawnInItsOrder) {
     EXPECT_EQ(wrong, 0);
 }
 
-// The pieces of indices between the flushes of a renderer without a graphics card. A flush asked for counts as one of
-// them, and the indices are counted afresh after it; without such flushes each batch is one piece.
+// The pieces of indices between the flushes of a renderer without a graphics card. A hand-over counts as one of them,
+// and the indices are counted afresh after it; one with nothing new since the last flush is none. Without such
+// flushes each batch is one piece.
 TEST_F(RendererTest, IndicesAreCutWhereTheDeviceIsFlushed) {
     using Pieces = std::vector<std::uint32_t>;
     constexpr std::uint32_t kBetween = Device::kIndicesBetweenFlushes;
@@ -281,13 +282,38 @@ TEST_F(RendererTest, IndicesAreCutWhereTheDeviceIsFlushed) {
         Pieces pieces;
         const auto note = [&](std::uint32_t, std::uint32_t count) { pieces.push_back(count); };
         cutter.Draw(0, before, note);
-        cutter.Flush();
+        cutter.HandOver();
         cutter.Draw(before, after, note);
         return pieces;
     };
     EXPECT_EQ(piecesOf(true, kBetween / 2, kBetween), (Pieces{kBetween / 2, kBetween}));
-    EXPECT_EQ(piecesOf(true, 0, 5 * kBetween), (Pieces{kBetween, kBetween, kBetween, 2 * kBetween}));
+    EXPECT_EQ(piecesOf(true, kBetween / 2, 5 * kBetween),
+              (Pieces{kBetween / 2, kBetween, kBetween, kBetween, 2 * kBetween}));
+    EXPECT_EQ(piecesOf(true, kBetween, 4 * kBetween), (Pieces{kBetween, kBetween, kBetween, kBetween, kBetween}));
     EXPECT_EQ(piecesOf(false, kBetween / 2, 2 * kBetween), (Pieces{kBetween / 2, 2 * kBetween}));
+}
+
+// The software renderer is handed a frame of many draw calls after its second, so that it fills them while the rest
+// is set up; a frame of fewer, and a drawing into a texture, are handed over only when done.
+TEST_F(RendererTest, AFrameOfManyDrawCallsIsHandedOverAfterItsSecond) {
+    Texture picture(Bitmap({2, 2}, Pixel::From(Color::White())));
+    RenderTexture texture({64, 64});
+    const auto flushesDrawing = [&](std::size_t batchCount, RenderTexture* target) {
+        VertexStream stream;
+        stream.Begin({Vec2(0), Vec2(64)});
+        Painter painter(stream, {}, 1, nullptr);
+        // A plain colour and a picture by turns, one over the other, are a batch each.
+        for (std::size_t i = 0; i < batchCount; ++i)
+            painter.DrawQuad(i % 2 ? &picture : nullptr, {Vec2(0), Vec2(64)}, Texture::kWhole, Color::White());
+        EXPECT_EQ(stream.Batches().size(), batchCount);
+        Device::TakeFlushCount();
+        Device::Current()->Draw(target, stream);
+        return Device::TakeFlushCount();
+    };
+    const std::size_t least = Device::kLeastBatchesToHandOverEarly;
+    EXPECT_EQ(flushesDrawing(least, nullptr), 1);
+    EXPECT_EQ(flushesDrawing(least - 1, nullptr), 0);
+    EXPECT_EQ(flushesDrawing(least, &texture), 0);
 }
 
 TEST_F(RendererTest, AFrameShowsOnceTheNextIsComposedOrSoonerWhenAsked) {

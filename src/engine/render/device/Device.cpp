@@ -155,12 +155,12 @@ void Device::Draw(RenderTexture* target, const VertexStream& stream) {
     mDrawCallCount += std::ssize(stream.Batches());
     IndexCutter cutter(mFlushesEarly);
     const std::span<const Batch> batches = stream.Batches();
-    // A frame's: what is drawn into a texture is little.
+    // Only the window's frame: a drawing into a texture is most often a few dabs of a brush or one picture.
     const bool handsOverEarly = !target && batches.size() >= kLeastBatchesToHandOverEarly;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         DrawBatch(batches[i], size, cutter);
         if (handsOverEarly && i + 1 == kBatchesHandedOverEarly)
-            cutter.Flush();
+            cutter.HandOver();
     }
 }
 
@@ -189,6 +189,7 @@ int Device::LargestTextureSide() {
 
 void Device::Flush() {
     glFlush();
+    ++sFlushCount;
 }
 
 void Device::WaitUntilDrawn() {

@@ -22,9 +22,10 @@ public:
     static constexpr int kMostFlushes = 4;
     static_assert(kIndicesBetweenFlushes % 3 == 0);
     // A frame of many draw calls spends long setting them up, 11 µs each for a small one, while the renderer's threads
-    // wait. Its first two, most often part of its backdrop and large, are handed over at once: the fairy book's frame,
-    // of 26, came from 1.63 to 1.53 times the floor and the wardrobe's, of 21, from 1.22 to 1.14. A frame of few gains
-    // less than a hand-over costs: handing over the egg nest's, of 9, after its second made it 1.16 to 1.23.
+    // wait. Its first two, most often part of its backdrop and large, are handed over at once, as one of the flushes:
+    // the fairy book's frame, of up to 26, went from a median of 1.63 times the floor to 1.53, and the wardrobe's, of
+    // up to 21, from 1.22 to 1.14. A frame of few gains less than a hand-over costs: the egg nest's, of 9, went
+    // from 1.16 to 1.23.
     static constexpr std::size_t kLeastBatchesToHandOverEarly = 16;
     static constexpr std::size_t kBatchesHandedOverEarly = 2;
 
@@ -35,9 +36,10 @@ public:
     public:
         explicit IndexCutter(bool flushesEarly) : mFlushesLeft(flushesEarly ? kMostFlushes : 0) {}
 
-        // Flushes now, as one of the flushes, and counts the indices afresh from here.
-        void Flush() {
-            if (!mFlushesLeft)
+        // Flushes now, as one of the flushes, and counts the indices afresh from here; nothing, if nothing has been
+        // drawn since the last.
+        void HandOver() {
+            if (!mFlushesLeft || mUnflushed == 0)
                 return;
             Device::Flush();
             mUnflushed = 0;
@@ -54,7 +56,7 @@ public:
                 done += piece;
                 mUnflushed += piece;
                 if (mFlushesLeft && mUnflushed == kIndicesBetweenFlushes)
-                    Flush();
+                    HandOver();
             }
         }
 
@@ -75,6 +77,8 @@ public:
     Bitmap Read(RenderTexture* target);
     // Hands all that has been drawn to the device, and does not wait.
     static void Flush();
+    // The flushes since it was last asked, however they came.
+    static int TakeFlushCount() { return std::exchange(sFlushCount, 0); }
     void WaitUntilDrawn();
     // The software renderer holds on to the textures that its last few drawings read, deleted or not, until it has made
     // a few more: the last scene's large pictures stayed in memory after the cache had let them go. Drawings of nothing
@@ -118,6 +122,7 @@ private:
     void Create(Texture& texture, std::span<Pixel> pixels);
 
     static inline Device* sCurrent = nullptr;
+    static inline int sFlushCount = 0;
 
     DeviceName mVertexArray;
     DeviceName mVertexBuffer;
