@@ -101,10 +101,9 @@ void Device::SendReady(Bitmap block, Texture& texture, IVec2 topLeft) {
 void Device::SendClear(Texture& texture) {
     const PixelLayout layout = LayoutOf(texture);
     const std::vector<std::uint8_t> clear(std::size_t(texture.Width()) * texture.Height() * layout.bytesInPixel);
-    if (texture.mName)
-        glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
-    else
+    if (!texture.mName)
         Create(texture, {});
+    glBindTexture(GL_TEXTURE_2D, texture.mName.Get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), layout.given, GL_UNSIGNED_BYTE,
                     clear.data());
