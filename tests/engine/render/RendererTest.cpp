@@ -24,6 +24,27 @@ namespace {
 
 using RendererTest = PixelTest;
 
+// Whether a triangle of the batch covers the point, within the batch's scissor, in pixels of the target; only those
+// of the tint, if one is given.
+bool Fills(const VertexStream& stream, const Batch& batch, Vec2 point, std::optional<Pixel> tint = std::nullopt) {
+    const Rect& scissor = batch.clip.scissor;
+    if (!(point.x > scissor.min.x && point.x < scissor.max.x && point.y > scissor.min.y && point.y < scissor.max.y))
+        return false;
+    const auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    for (std::uint32_t i = 0; i < batch.indexCount; i += 3) {
+        const std::uint32_t* corner = &stream.Indices()[batch.firstIndex + i];
+        const Vec2 a = stream.Vertices()[corner[0]].position;
+        const Vec2 b = stream.Vertices()[corner[1]].position;
+        const Vec2 c = stream.Vertices()[corner[2]].position;
+        if (tint && stream.Vertices()[corner[0]].color != *tint)
+            continue;
+        const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+        if ((ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0))
+            return true;
+    }
+    return false;
+}
+
 struct Sketch : Graphic {
     explicit Sketch(std::function<void(Painter&)> paint) : paint(std::move(paint)) {}
     void Draw(Painter& painter) override { paint(painter); }
@@ -131,6 +152,58 @@ TEST_F(RendererTest, AShadeBeneathAnOpaquePanelIsDrawnAllAroundIt) {
         EXPECT_THAT(PixelAt(around.x, around.y), LooksLike({128, 128, 128, 255})) << around.x << "," << around.y;
 }
 
+// Cut in its own triangles, the shade's four pieces take one draw call, and fill each pixel as the whole shade would:
+// none twice along the seams, and none left out or added where its edges or the panel's lie between pixels.
+TEST_F(RendererTest, AShadeCutAroundAnOpaquePanelTakesOneDrawCallAndFillsWhatItWouldWhole) {
+    constexpr Rect kShade{{-239.85f, -370.8f}, {260.75f, 329.4f}};
+    constexpr Rect kPanel{{-119.6f, -89.75f}, {180.8f, 170.45f}};
+    const auto node = [](std::string_view name, const Rect& rect, std::string_view image) {
+        return fmt::format(R"(<node name="{}" size="{},{}" pos="{},{}"><Image {}/></node>)", name, rect.Width(),
+                           rect.Height(), rect.Centre().x, rect.Centre().y, image);
+    };
+    BuildOnCanvas(node("Shade", kShade, R"(color="#80C0FF" alpha=".4")") + node("Panel", kPanel, R"(color="#FF0000")"));
+    DrawFrame();
+
+    const Pixel shade = PixelAt(-200, 300);
+    ASSERT_NE(shade, kBlack);
+    int wrong = 0;
+    for (int y = -400; y < 360; ++y) {
+        for (int x = -280; x < 300; ++x) {
+            const Vec2 centre = Vec2(x, y) + 0.5f;
+            const auto isIn = [&](const Rect& rect) {
+                return rect.min.x < centre.x && centre.x < rect.max.x && rect.min.y < centre.y && centre.y < rect.max.y;
+            };
+            const Pixel expected = isIn(kPanel) ? kRed : isIn(kShade) ? shade : kBlack;
+            if (PixelAt(x, y) != expected && ++wrong <= 5)
+                ADD_FAILURE() << "at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    DrawList list;
+    list.Gather();
+    VertexStream stream;
+    Composer().Compose(list, Rect::At(Screen::Corner(), Screen::Size()), stream);
+    // The shade's is the only tint that lets anything through.
+    const auto vertex = std::ranges::find_if(stream.Vertices(), [](const StreamVertex& v) { return v.color.a < 255; });
+    ASSERT_NE(vertex, stream.Vertices().end());
+    const Pixel tint = vertex->color;
+    int shades = 0;
+    const Vec2 centre = Vec2(Screen::WindowSize()) / 2.0f;
+    for (const Batch& batch : stream.Batches()) {
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+            if (stream.Vertices()[stream.Indices()[i]].color == tint) {
+                ++shades;
+                break;
+            }
+        }
+        for (const Vec2 inside : {Vec2(0), Vec2(-140, -120), Vec2(140, 120)})
+            EXPECT_FALSE(Fills(stream, batch, centre + kPanel.Centre() + inside, tint))
+                << "the shade is filled beneath the panel";
+    }
+    EXPECT_EQ(shades, 1) << "the shade's pieces are drawn apart";
+}
+
 // A shade is filled in its colour alone: a renderer without a graphics card would read a white picture for every pixel.
 TEST_F(RendererTest, APlainColourIsFilledWithoutReadingAPicture) {
     BuildOnCanvas(R"(<node name="Panel" size="200"><Image color="#FF0000"/></node>
@@ -195,13 +268,9 @@ TEST_F(RendererTest, SmallGraphicsMostlyBeneathAnOpaquePanelAreDrawnOnlyAroundIt
         if (batch.isOpaque)
             continue;
         ++blended;
-        for (const Vec2 inside : {Vec2(0), Vec2(-250, -150), Vec2(250, -150), Vec2(-250, 150), Vec2(250, 150)}) {
-            const Vec2 point = centre + inside;
-            const Rect& scissor = batch.clip.scissor;
-            EXPECT_FALSE(point.x > scissor.min.x && point.x < scissor.max.x && point.y > scissor.min.y &&
-                         point.y < scissor.max.y)
+        for (const Vec2 inside : {Vec2(0), Vec2(-250, -150), Vec2(250, -150), Vec2(-250, 150), Vec2(250, 150)})
+            EXPECT_FALSE(Fills(stream, batch, centre + inside))
                 << "the figures are filled beneath the panel at " << inside.x << "," << inside.y;
-        }
     }
     EXPECT_EQ(blended, 1) << "the figures share the piece beneath the panel";
 }

@@ -210,19 +210,29 @@ inline void Composer::DrawInClip(const DrawItem& item, const Plan& plan, const C
 
 // The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have. An opaque
 // picture is blended here: drawn whole it would not be, which gives the same pixels, but the renderer's own way of
-// filling it unblended rounds differently once it is scissored.
+// filling it unblended rounds differently once it is scissored. A plain colour, as a dialog's shade, comes out the
+// same in whatever triangles it is filled, so it is cut in its triangles instead, and its four pieces take one draw
+// call and not four.
 void Composer::DrawAround(const DrawItem& item, const Plan& plan, const Clip& inside) {
     const Rect shown = inside.scissor.Intersection({glm::floor(plan.bounds.min), glm::ceil(plan.bounds.max)});
+    Graphic& graphic = *item.graphic;
+    const bool isCutInItsTriangles =
+        graphic.IsPlainColour() && !graphic.GetMaterial() && plan.toPixels.xAxis.y == 0 && plan.toPixels.yAxis.x == 0;
     mClipInForce = nullptr;
+    if (isCutInItsTriangles)
+        mStream->SetClip(inside);
     // The pieces are of the whole clip, not of this item alone, so that all that a cover cuts is drawn in the same
     // four clips, and the batches of each join.
     for (const Rect& piece : AroundHole(inside.scissor, *plan.hiddenBeneath)) {
         if (piece.IsEmpty() || piece.Intersection(shown).IsEmpty())
             continue;
-        mStream->SetClip({piece, inside.maskDepth, inside.action});
-        Painter painter(*mStream, plan.toPixels, item.alpha, item.graphic->GetMaterial().get());
+        if (!isCutInItsTriangles)
+            mStream->SetClip({piece, inside.maskDepth, inside.action});
+        Painter painter(*mStream, plan.toPixels, item.alpha, graphic.GetMaterial().get());
         painter.BlendEverything();
-        item.graphic->Draw(painter);
+        if (isCutInItsTriangles)
+            painter.CutPlainColourTo(piece);
+        graphic.Draw(painter);
     }
 }
 

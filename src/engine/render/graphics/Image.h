@@ -27,7 +27,8 @@ public:
 
     void Draw(Painter& painter) override;
     Rect OpaqueBounds() override;
-    bool IsPlainColour() override { return !mSprite; }
+    // A radial fill is drawn in triangles.
+    bool IsPlainColour() override { return !mSprite && mFillMethod != FillMethod::Radial; }
     Vec2 PreferredSize() override { return mSprite ? mSprite->size : Vec2(0); }
     void Read(Attributes& in) override;
 

@@ -70,11 +70,15 @@ void Painter::SetSoftAndShaded(const Color& shade) {
 }
 
 void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color) {
+    if (mCut && !texture)
+        return AddCutPlainQuad(area, color);
     AddQuad(texture, mToPixels, area, uv, color, !texture);
 }
 
 void Painter::DrawQuad(Texture* texture, const Affine& placement, const Rect& area, const Rect& uv,
                        const Color& color) {
+    if (mCut)
+        throw Failure("Only a plain rectangle can be cut");
     AddQuad(texture, mToPixels * placement, area, uv, color, !texture);
 }
 
@@ -97,6 +101,8 @@ void Painter::DrawTriangles(Texture* texture, std::span<const PaintVertex> verti
         return;
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size())
         throw Failure("{} indices make no triangles of {} vertices", indices.size(), vertices.size());
+    if (mCut)
+        throw Failure("Only a plain rectangle can be cut");
 
     const PaintVertex& from = vertices[indices[0]];
     const PaintVertex& to = vertices[indices[1]];
@@ -126,6 +132,22 @@ Rect Painter::JoinCachedBatch(Texture* texture, int copy, bool isOpaque) {
     return place.uv;
 }
 
+inline void Painter::AddCorners(const Vec2 (&corners)[4], const Rect& uv, Pixel tint) {
+    const std::uint32_t first = mStream.VertexCount();
+    StreamVertex* vertex = mStream.AddVertices(4);
+    vertex[0] = {corners[0], uv.min, tint};
+    vertex[1] = {corners[1], {uv.max.x, uv.min.y}, tint};
+    vertex[2] = {corners[2], uv.max, tint};
+    vertex[3] = {corners[3], {uv.min.x, uv.max.y}, tint};
+    std::uint32_t* index = mStream.AddIndices(6);
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
+}
+
 void Painter::AddQuad(Texture* texture, const Affine& toPixels, Rect area, const Rect& part, const Color& color,
                       bool isOpaque) {
     const Vec2 corner = toPixels.Point(area.min);
@@ -152,17 +174,18 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, Rect area, const
         mStream.BatchFor(texture, mMaterial, needsNoBlending).isReduced |= copy > 0;
     }
 
-    const std::uint32_t first = mStream.VertexCount();
-    StreamVertex* vertex = mStream.AddVertices(4);
-    vertex[0] = {corner, uv.min, tint};
-    vertex[1] = {corner + across, {uv.max.x, uv.min.y}, tint};
-    vertex[2] = {corner + across + up, uv.max, tint};
-    vertex[3] = {corner + up, {uv.min.x, uv.max.y}, tint};
-    std::uint32_t* index = mStream.AddIndices(6);
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first;
-    index[4] = first + 2;
-    index[5] = first + 3;
+    AddCorners({corner, corner + across, corner + across + up, corner + up}, uv, tint);
+}
+
+// Where it is not cut, each edge lies where AddQuad puts it, to the last bit, for a quad that is upright.
+void Painter::AddCutPlainQuad(const Rect& area, const Color& color) {
+    if (mToPixels.xAxis.y != 0 || mToPixels.yAxis.x != 0)
+        throw Failure("Only an upright rectangle can be cut");
+    const Vec2 corner = mToPixels.Point(area.min);
+    const Vec2 opposite = corner + mToPixels.xAxis * area.Width() + mToPixels.yAxis * area.Height();
+    const Rect cut = Rect{glm::min(corner, opposite), glm::max(corner, opposite)}.Intersection(*mCut);
+    if (cut.IsEmpty())
+        return;
+    mStream.BatchFor(nullptr, mMaterial, false);
+    AddCorners({cut.min, {cut.max.x, cut.min.y}, cut.max, {cut.min.x, cut.max.y}}, Texture::kWhole, VertexColor(color));
 }

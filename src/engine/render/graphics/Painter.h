@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 class Material;
@@ -50,6 +51,11 @@ public:
     // Blends even what is opaque, which comes out the same pixel for pixel, so that the scissor may cut it: the
     // software renderer fills an opaque picture in a way of its own, which rounds differently once it is scissored.
     void BlendEverything() { mBlendsEverything = true; }
+    // Cuts each plain colour that follows to the rectangle, in pixels of the target, as the scissor would, but in the
+    // triangles themselves, so that pieces cut to other rectangles can share a draw call. A plain colour comes out
+    // the same in any triangles whose edges lie where its own did, which those that are not cut keep. Only plain
+    // rectangles, drawn upright, may follow.
+    void CutPlainColourTo(const Rect& pixels) { mCut = pixels; }
     // What follows adds its light to what lies beneath. Switching costs no draw call.
     void SetAdditive(bool isAdditive);
     // Draws pictures from their smallest copy, which the texture's filtering spreads into a soft blur that costs no
@@ -80,6 +86,9 @@ private:
     // The area comes by value, so that an image whose last step is its quad can leave the call to it.
     void AddQuad(Texture* texture, const Affine& toPixels, Rect area, const Rect& part, const Color& color,
                  bool isOpaque);
+    void AddCutPlainQuad(const Rect& area, const Color& color);
+    // Its corners, in the order lower left, lower right, upper right, upper left of the picture.
+    void AddCorners(const Vec2 (&corners)[4], const Rect& uv, Pixel tint);
     Pixel VertexColor(const Color& color);
     Pixel TintOf(const Color& color) const;
 
@@ -92,6 +101,7 @@ private:
     int mLeastCopy = 0;
     Color mShade = Color::White();
     bool mIsShaded = false;
+    std::optional<Rect> mCut;
     // The last colour turned into a tint, and that tint.
     bool mKnowsTint = false;
     Color mTinted;
