@@ -4,6 +4,7 @@
 #include "engine/core/errors/Failure.h"
 #include "engine/render/canvas/Camera.h"
 #include "engine/render/canvas/DrawList.h"
+#include "engine/render/device/BatchMerger.h"
 #include "engine/render/device/Composer.h"
 #include "engine/render/device/Device.h"
 #include "engine/render/graphics/Image.h"
@@ -202,6 +203,48 @@ TEST_F(RendererTest, AShadeCutAroundAnOpaquePanelTakesOneDrawCallAndFillsWhatItW
                 << "the shade is filled beneath the panel";
     }
     EXPECT_EQ(shades, 1) << "the shade's pieces are drawn apart";
+}
+
+// Around a dialog's frame, a figure poking out to the left is drawn twice, and between the two a picture of another
+// kind pokes out below. The left and the lower pieces share the cells of the merger's grid at the frame's corner, but
+// not a pixel, since their scissors do not meet: the figure takes one draw call. Where the other picture is drawn
+// whole, across both, the figure's second drawing must stay above it.
+TEST(BatchMergerTest, OnlyWhatScissorsLetMeetKeepsPiecesApart) {
+    constexpr Rect kViewport{Vec2(0), {768, 1280}};
+    constexpr Rect kLeft{{0, 100}, {100, 1000}};
+    constexpr Rect kBelow{{0, 0}, {768, 100}};
+    Texture figure(Bitmap({1, 1}));
+    Texture other(Bitmap({1, 1}));
+    const auto addQuad = [](VertexStream& stream, Texture& texture, const Rect& area) {
+        stream.BatchFor(&texture, nullptr, false);
+        const std::uint32_t first = stream.VertexCount();
+        StreamVertex* vertex = stream.AddVertices(4);
+        vertex[0].position = area.min;
+        vertex[1].position = {area.max.x, area.min.y};
+        vertex[2].position = area.max;
+        vertex[3].position = {area.min.x, area.max.y};
+        std::ranges::copy(
+            std::initializer_list<std::uint32_t>{first, first + 1, first + 2, first, first + 2, first + 3},
+            stream.AddIndices(6));
+    };
+    struct Case {
+        Rect otherClip;
+        std::size_t batches;
+    };
+    for (const auto& [otherClip, batches] : {Case{kBelow, 2}, Case{kViewport, 3}}) {
+        VertexStream stream;
+        stream.Begin(kViewport);
+        stream.SetClip({kLeft});
+        addQuad(stream, figure, {{10, 100}, {90, 104}});
+        stream.SetClip({otherClip});
+        addQuad(stream, other, {{10, 96}, {90, 104}});
+        stream.SetClip({kLeft});
+        addQuad(stream, figure, {{10, 100}, {90, 104}});
+        BatchMerger().Merge(stream);
+        ASSERT_EQ(stream.Batches().size(), batches) << otherClip.max.y;
+        EXPECT_EQ(stream.Batches().front().texture, &figure);
+        EXPECT_EQ(stream.Batches().back().texture, batches == 2 ? &other : &figure) << otherClip.max.y;
+    }
 }
 
 // A shade is filled in its colour alone: a renderer without a graphics card would read a white picture for every pixel.

@@ -30,7 +30,8 @@ void BatchMerger::Merge(VertexStream& stream) {
         return;
     mViewport = stream.Viewport();
     mCellCount = IVec2(mViewport.Size()) / kCellSide + 1;
-    mLastBatchInCell.assign(mCellCount.x * mCellCount.y, 0);
+    mGridsInUse = 0;
+    mBarrier = 0;
     mPieces.clear();
     mBatches.clear();
 
@@ -43,7 +44,7 @@ void BatchMerger::Merge(VertexStream& stream) {
             if (!(bounds.Width() > 0 && bounds.Height() > 0))
                 continue;
             // Nothing may be moved past a change of mask.
-            const int merged = Assign(batch, batch.clip.action == Clip::Action::Paint ? bounds : mViewport);
+            const int merged = batch.clip.action == Clip::Action::Paint ? Assign(batch, bounds) : AssignBarrier(batch);
             mBatches[merged].indexCount += indices.size();
             mBatches[merged].isReduced |= batch.isReduced;
             mPieces.push_back({indices, merged});
@@ -59,17 +60,48 @@ int BatchMerger::Assign(const Batch& batch, const Rect& bounds) {
     };
     const IVec2 first = cellOf(bounds.min);
     const IVec2 last = cellOf(bounds.max);
-    const auto row = [&](int y) {
-        return std::span(mLastBatchInCell).subspan(y * mCellCount.x + first.x, last.x - first.x + 1);
+    const auto row = [&](Grid& grid, int y) {
+        return std::span(grid.lastBatchInCell).subspan(y * mCellCount.x + first.x, last.x - first.x + 1);
     };
 
-    int earliest = 0;
-    for (int y = first.y; y <= last.y; ++y)
-        earliest = std::max(earliest, std::ranges::max(row(y)));
+    Grid& own = GridFor(batch.clip.scissor);
+    int earliest = mBarrier;
+    for (Grid& grid : std::span(mGrids).first(mGridsInUse)) {
+        if (grid.latest <= earliest || grid.scissor.Intersection(batch.clip.scissor).IsEmpty())
+            continue;
+        for (int y = first.y; y <= last.y; ++y)
+            earliest = std::max(earliest, std::ranges::max(row(grid, y)));
+    }
     const int merged = FirstBatchLike(batch, earliest);
     for (int y = first.y; y <= last.y; ++y)
-        std::ranges::fill(row(y), merged);
+        std::ranges::fill(row(own, y), merged);
+    own.latest = std::max(own.latest, merged);
     return merged;
+}
+
+int BatchMerger::AssignBarrier(const Batch& batch) {
+    int earliest = mBarrier;
+    for (const Grid& grid : std::span(mGrids).first(mGridsInUse))
+        earliest = std::max(earliest, grid.latest);
+    return mBarrier = FirstBatchLike(batch, earliest);
+}
+
+BatchMerger::Grid& BatchMerger::GridFor(const Rect& scissor) {
+    for (Grid& grid : std::span(mGrids).first(mGridsInUse))
+        if (grid.scissor == scissor)
+            return grid;
+    if (mGridsInUse == kMostGrids) {
+        Grid& shared = mGrids.back();
+        shared.scissor = shared.scissor.Union(scissor);
+        return shared;
+    }
+    if (mGrids.size() == mGridsInUse)
+        mGrids.emplace_back();
+    Grid& grid = mGrids[mGridsInUse++];
+    grid.scissor = scissor;
+    grid.lastBatchInCell.assign(mCellCount.x * mCellCount.y, 0);
+    grid.latest = 0;
+    return grid;
 }
 
 // Begins a new one if there is none.
