@@ -132,22 +132,6 @@ Rect Painter::JoinCachedBatch(Texture* texture, int copy, bool isOpaque) {
     return place.uv;
 }
 
-inline void Painter::AddCorners(const Vec2 (&corners)[4], const Rect& uv, Pixel tint) {
-    const std::uint32_t first = mStream.VertexCount();
-    StreamVertex* vertex = mStream.AddVertices(4);
-    vertex[0] = {corners[0], uv.min, tint};
-    vertex[1] = {corners[1], {uv.max.x, uv.min.y}, tint};
-    vertex[2] = {corners[2], uv.max, tint};
-    vertex[3] = {corners[3], {uv.min.x, uv.max.y}, tint};
-    std::uint32_t* index = mStream.AddIndices(6);
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first;
-    index[4] = first + 2;
-    index[5] = first + 3;
-}
-
 void Painter::AddQuad(Texture* texture, const Affine& toPixels, Rect area, const Rect& part, const Color& color,
                       bool isOpaque) {
     const Vec2 corner = toPixels.Point(area.min);
@@ -174,7 +158,19 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, Rect area, const
         mStream.BatchFor(texture, mMaterial, needsNoBlending).isReduced |= copy > 0;
     }
 
-    AddCorners({corner, corner + across, corner + across + up, corner + up}, uv, tint);
+    const std::uint32_t first = mStream.VertexCount();
+    StreamVertex* vertex = mStream.AddVertices(4);
+    vertex[0] = {corner, uv.min, tint};
+    vertex[1] = {corner + across, {uv.max.x, uv.min.y}, tint};
+    vertex[2] = {corner + across + up, uv.max, tint};
+    vertex[3] = {corner + up, {uv.min.x, uv.max.y}, tint};
+    std::uint32_t* index = mStream.AddIndices(6);
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
 }
 
 // Where it is not cut, each edge lies where AddQuad puts it, to the last bit, for a quad that is upright.
@@ -187,5 +183,13 @@ void Painter::AddCutPlainQuad(const Rect& area, const Color& color) {
     if (cut.IsEmpty())
         return;
     mStream.BatchFor(nullptr, mMaterial, false);
-    AddCorners({cut.min, {cut.max.x, cut.min.y}, cut.max, {cut.min.x, cut.max.y}}, Texture::kWhole, VertexColor(color));
+    // A plain colour reads no picture, and so needs no places on one.
+    const Pixel tint = VertexColor(color);
+    const Vec2 corners[] = {cut.min, {cut.max.x, cut.min.y}, cut.max, {cut.min.x, cut.max.y}};
+    const std::uint32_t first = mStream.VertexCount();
+    std::ranges::transform(corners, mStream.AddVertices(4), [tint](Vec2 corner) {
+        return StreamVertex{corner, Vec2(0), tint};
+    });
+    constexpr std::uint32_t kTriangles[] = {0, 1, 2, 0, 2, 3};
+    std::ranges::transform(kTriangles, mStream.AddIndices(6), [first](std::uint32_t corner) { return first + corner; });
 }

@@ -87,8 +87,6 @@ private:
     void AddQuad(Texture* texture, const Affine& toPixels, Rect area, const Rect& part, const Color& color,
                  bool isOpaque);
     void AddCutPlainQuad(const Rect& area, const Color& color);
-    // Its corners, in the order lower left, lower right, upper right, upper left of the picture.
-    void AddCorners(const Vec2 (&corners)[4], const Rect& uv, Pixel tint);
     Pixel VertexColor(const Color& color);
     Pixel TintOf(const Color& color) const;
 
