@@ -208,7 +208,7 @@ TEST_F(RendererTest, AShadeCutAroundAnOpaquePanelTakesOneDrawCallAndFillsWhatItW
 // Around a dialog's frame, a figure poking out to the left is drawn twice, and between the two a picture of another
 // kind pokes out below. The left and the lower pieces share the cells of the merger's grid at the frame's corner, but
 // not a pixel, since their scissors do not meet: the figure takes one draw call. Where the other picture is drawn
-// whole, across both, the figure's second drawing must stay above it.
+// whole, across both, or changes a mask, the figure's second drawing must stay above it.
 TEST(BatchMergerTest, OnlyWhatScissorsLetMeetKeepsPiecesApart) {
     constexpr Rect kViewport{Vec2(0), {768, 1280}};
     constexpr Rect kLeft{{0, 100}, {100, 1000}};
@@ -228,22 +228,26 @@ TEST(BatchMergerTest, OnlyWhatScissorsLetMeetKeepsPiecesApart) {
             stream.AddIndices(6));
     };
     struct Case {
-        Rect otherClip;
+        Clip otherClip;
         std::size_t batches;
     };
-    for (const auto& [otherClip, batches] : {Case{kBelow, 2}, Case{kViewport, 3}}) {
+    // One merger for all, as a renderer keeps one from frame to frame.
+    BatchMerger merger;
+    for (const auto& [otherClip, batches] :
+         {Case{{kBelow}, 2}, Case{{kViewport}, 3}, Case{{kBelow, 0, Clip::Action::EnterMask}, 3}, Case{{kBelow}, 2}}) {
         VertexStream stream;
         stream.Begin(kViewport);
         stream.SetClip({kLeft});
         addQuad(stream, figure, {{10, 100}, {90, 104}});
-        stream.SetClip({otherClip});
+        stream.SetClip(otherClip);
         addQuad(stream, other, {{10, 96}, {90, 104}});
         stream.SetClip({kLeft});
         addQuad(stream, figure, {{10, 100}, {90, 104}});
-        BatchMerger().Merge(stream);
-        ASSERT_EQ(stream.Batches().size(), batches) << otherClip.max.y;
-        EXPECT_EQ(stream.Batches().front().texture, &figure);
-        EXPECT_EQ(stream.Batches().back().texture, batches == 2 ? &other : &figure) << otherClip.max.y;
+        merger.Merge(stream);
+        const std::string name = fmt::format("{} {}", otherClip.scissor.max.y, static_cast<int>(otherClip.action));
+        ASSERT_EQ(stream.Batches().size(), batches) << name;
+        EXPECT_EQ(stream.Batches().front().texture, &figure) << name;
+        EXPECT_EQ(stream.Batches().back().texture, batches == 2 ? &other : &figure) << name;
     }
 }
 
@@ -288,13 +292,19 @@ TEST_F(RendererTest, APictureOpaqueInPartBeneathAnOpaquePanelIsDrawnOnlyAroundIt
     }
 }
 
-// A dialog's frame stands over the figures of a scene, each small and poking out a little beneath it.
+// A dialog's frame stands over the figures of a scene, each small, drawn from a picture and poking out a little
+// beneath it.
 TEST_F(RendererTest, SmallGraphicsMostlyBeneathAnOpaquePanelAreDrawnOnlyAroundItAndTogether) {
     std::string nodes;
     for (int x = -250; x <= 250; x += 100)
         nodes +=
             fmt::format(R"(<node name="Figure" size="60" pos="{},-180"><Image color="#FFFFFF" alpha=".5"/></node>)", x);
-    BuildOnCanvas(nodes + R"(<node name="Panel" size="600,400"><Image color="#FF0000"/></node>)");
+    const Ref<Node> canvas =
+        BuildOnCanvas(nodes + R"(<node name="Panel" size="600,400"><Image color="#FF0000"/></node>)");
+    const std::shared_ptr<Sprite> figure = Sprite::From(Bitmap(IVec2(8), kWhite));
+    for (const auto& child : canvas->Children())
+        if (child->Name() == "Figure")
+            child->Get<Image>()->SetSprite(figure);
     DrawFrame();
     for (int x = -250; x <= 250; x += 100) {
         EXPECT_THAT(PixelAt(x, -205), LooksLike({128, 128, 128, 255})) << x;
@@ -315,7 +325,7 @@ TEST_F(RendererTest, SmallGraphicsMostlyBeneathAnOpaquePanelAreDrawnOnlyAroundIt
             EXPECT_FALSE(Fills(stream, batch, centre + inside))
                 << "the figures are filled beneath the panel at " << inside.x << "," << inside.y;
     }
-    EXPECT_EQ(blended, 1) << "the figures share the piece beneath the panel";
+    EXPECT_EQ(blended, 1) << "the figures' pieces below the panel are drawn apart";
 }
 
 // A scene's painted backdrop lies under a dialog's frame: the renderer fills a picture about as slowly opaque as

@@ -210,15 +210,15 @@ inline void Composer::DrawInClip(const DrawItem& item, const Plan& plan, const C
 
 // The same triangles each time, cut by the scissor alone, so that every pixel comes out as it would have. An opaque
 // picture is blended here: drawn whole it would not be, which gives the same pixels, but the renderer's own way of
-// filling it unblended rounds differently once it is scissored. A plain colour, as a dialog's shade, comes out the
-// same in whatever triangles it is filled, so it is cut in its triangles instead, and its four pieces take one draw
-// call and not four.
+// filling it unblended rounds differently once it is scissored. A plain colour, as a dialog's shade, upright and with
+// no material, is cut in its triangles instead, into rectangles whose edges lie where its own did or on whole pixels:
+// it comes out the same in any such triangles, and its four pieces take one draw call and not four.
 void Composer::DrawAround(const DrawItem& item, const Plan& plan, const Clip& inside) {
     const Rect shown = inside.scissor.Intersection({glm::floor(plan.bounds.min), glm::ceil(plan.bounds.max)});
     Graphic& graphic = *item.graphic;
     const bool isCutInItsTriangles =
         graphic.IsPlainColour() && !graphic.GetMaterial() && plan.toPixels.xAxis.y == 0 && plan.toPixels.yAxis.x == 0;
-    mClipInForce = nullptr;
+    mClipInForce = isCutInItsTriangles ? &inside : nullptr;
     if (isCutInItsTriangles)
         mStream->SetClip(inside);
     // The pieces are of the whole clip, not of this item alone, so that all that a cover cuts is drawn in the same

@@ -35,7 +35,7 @@ public:
     // Where, in the node's space, what Draw paints hides all that lies beneath it, when it is drawn without a material
     // and neither it nor what holds it is see-through at all. Empty where that is not known.
     virtual Rect OpaqueBounds() { return {}; }
-    // Whether it is all one colour, with no picture to read, in rectangles.
+    // Whether it is all one colour, with no picture to read, drawn as rectangles alone, so that it may be cut.
     virtual bool IsPlainColour() { return false; }
     // The size that it would like its node to have, for layout.
     virtual Vec2 PreferredSize() { return Vec2(0); }

@@ -27,7 +27,7 @@ public:
 
     void Draw(Painter& painter) override;
     Rect OpaqueBounds() override;
-    // A radial fill is drawn in triangles.
+    // A radial fill may be drawn in triangles.
     bool IsPlainColour() override { return !mSprite && mFillMethod != FillMethod::Radial; }
     Vec2 PreferredSize() override { return mSprite ? mSprite->size : Vec2(0); }
     void Read(Attributes& in) override;

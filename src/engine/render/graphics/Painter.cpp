@@ -70,7 +70,9 @@ void Painter::SetSoftAndShaded(const Color& shade) {
 }
 
 void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color) {
-    if (mCut && !texture)
+    if (mCut && texture)
+        throw Failure("Only a plain rectangle can be cut");
+    if (mCut)
         return AddCutPlainQuad(area, color);
     AddQuad(texture, mToPixels, area, uv, color, !texture);
 }
@@ -87,11 +89,15 @@ void Painter::FillRect(const Rect& area, const Color& color) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, const Color& color) {
+    if (mCut)
+        throw Failure("Only a plain rectangle can be cut");
     const Rect area{sprite.drawn.min - sprite.pivot, sprite.drawn.max - sprite.pivot};
     AddQuad(sprite.texture.get(), mToPixels * placement, area, sprite.uv, color, sprite.isOpaque);
 }
 
 void Painter::DrawSpritePart(const Sprite& sprite, const Rect& area, const Rect& uv, const Color& color) {
+    if (mCut)
+        throw Failure("Only a plain rectangle can be cut");
     AddQuad(sprite.texture.get(), mToPixels, area, uv, color, sprite.isOpaque);
 }
 
@@ -173,12 +179,15 @@ void Painter::AddQuad(Texture* texture, const Affine& toPixels, Rect area, const
     index[5] = first + 3;
 }
 
-// Where it is not cut, each edge lies where AddQuad puts it, to the last bit, for a quad that is upright.
+// Where it is not cut, each edge lies where AddQuad puts it, to the last bit, for a quad that is upright: its corners
+// are worked out as there.
 void Painter::AddCutPlainQuad(const Rect& area, const Color& color) {
     if (mToPixels.xAxis.y != 0 || mToPixels.yAxis.x != 0)
         throw Failure("Only an upright rectangle can be cut");
     const Vec2 corner = mToPixels.Point(area.min);
-    const Vec2 opposite = corner + mToPixels.xAxis * area.Width() + mToPixels.yAxis * area.Height();
+    const Vec2 across = mToPixels.xAxis * area.Width();
+    const Vec2 up = mToPixels.yAxis * area.Height();
+    const Vec2 opposite = corner + across + up;
     const Rect cut = Rect{glm::min(corner, opposite), glm::max(corner, opposite)}.Intersection(*mCut);
     if (cut.IsEmpty())
         return;
@@ -187,9 +196,9 @@ void Painter::AddCutPlainQuad(const Rect& area, const Color& color) {
     const Pixel tint = VertexColor(color);
     const Vec2 corners[] = {cut.min, {cut.max.x, cut.min.y}, cut.max, {cut.min.x, cut.max.y}};
     const std::uint32_t first = mStream.VertexCount();
-    std::ranges::transform(corners, mStream.AddVertices(4), [tint](Vec2 corner) {
-        return StreamVertex{corner, Vec2(0), tint};
+    std::ranges::transform(corners, mStream.AddVertices(4), [tint](Vec2 place) {
+        return StreamVertex{place, Vec2(0), tint};
     });
     constexpr std::uint32_t kTriangles[] = {0, 1, 2, 0, 2, 3};
-    std::ranges::transform(kTriangles, mStream.AddIndices(6), [first](std::uint32_t corner) { return first + corner; });
+    std::ranges::transform(kTriangles, mStream.AddIndices(6), [first](std::uint32_t index) { return first + index; });
 }

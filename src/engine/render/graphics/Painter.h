@@ -51,10 +51,10 @@ public:
     // Blends even what is opaque, which comes out the same pixel for pixel, so that the scissor may cut it: the
     // software renderer fills an opaque picture in a way of its own, which rounds differently once it is scissored.
     void BlendEverything() { mBlendsEverything = true; }
-    // Cuts each plain colour that follows to the rectangle, in pixels of the target, as the scissor would, but in the
-    // triangles themselves, so that pieces cut to other rectangles can share a draw call. A plain colour comes out
-    // the same in any triangles whose edges lie where its own did, which those that are not cut keep. Only plain
-    // rectangles, drawn upright, may follow.
+    // Cuts each plain colour that follows to the rectangle, in whole pixels of the target, as the scissor would, but in
+    // the triangles themselves, so that pieces cut to other rectangles can share a draw call. A plain colour comes out
+    // the same in any triangles whose edges lie where its own did or on whole pixels. Only plain rectangles, drawn
+    // upright, may follow; anything else throws, but for a whole sprite, which is drawn without a call of its own.
     void CutPlainColourTo(const Rect& pixels) { mCut = pixels; }
     // What follows adds its light to what lies beneath. Switching costs no draw call.
     void SetAdditive(bool isAdditive);
