@@ -23,8 +23,8 @@ public:
     static_assert(kIndicesBetweenFlushes % 3 == 0);
     // A frame of many draw calls spends long setting them up, 11 µs each for a small one, while the renderer's threads
     // wait. Its first two, most often part of its backdrop and large, are handed over at once, as one of the flushes:
-    // the fairy book's frame, of up to 26, went from a median of 1.63 times the floor to 1.53, and the wardrobe's, of
-    // up to 21, from 1.22 to 1.14. A frame of few gains less than a hand-over costs: the egg nest's, of 9, went
+    // the fairy book's frame, then of up to 26, went from a median of 1.63 times the floor to 1.53, and the wardrobe's,
+    // of up to 21, from 1.22 to 1.14. A frame of few gains less than a hand-over costs: the egg nest's, of 9, went
     // from 1.16 to 1.23.
     static constexpr std::size_t kLeastBatchesToHandOverEarly = 16;
     static constexpr std::size_t kBatchesHandedOverEarly = 2;
