@@ -249,6 +249,24 @@ TEST(BatchMergerTest, OnlyWhatScissorsLetMeetKeepsPiecesApart) {
         EXPECT_EQ(stream.Batches().front().texture, &figure) << name;
         EXPECT_EQ(stream.Batches().back().texture, batches == 2 ? &other : &figure) << name;
     }
+
+    // Past eight scissors in a frame, the rest share a grid, and still keep the other picture between the two.
+    VertexStream stream;
+    stream.Begin(kViewport);
+    for (int i = 0; i < 8; ++i) {
+        const Rect strip{{0, 1000 + 10.0f * i}, {768, 1010 + 10.0f * i}};
+        stream.SetClip({strip});
+        addQuad(stream, other, strip);
+    }
+    stream.SetClip({kLeft});
+    addQuad(stream, figure, {{10, 100}, {90, 104}});
+    stream.SetClip({{{0, 50}, {768, 150}}});
+    addQuad(stream, other, {{10, 96}, {90, 104}});
+    stream.SetClip({kLeft});
+    addQuad(stream, figure, {{10, 100}, {90, 104}});
+    merger.Merge(stream);
+    ASSERT_EQ(stream.Batches().size(), 8 + 3);
+    EXPECT_EQ(stream.Batches().back().texture, &figure) << "the figure's second drawing comes last";
 }
 
 // A shade is filled in its colour alone: a renderer without a graphics card would read a white picture for every pixel.
