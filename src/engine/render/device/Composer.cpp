@@ -198,11 +198,15 @@ void Composer::DrawApart(const DrawItem& item, const Plan& plan, const PlacedMas
     DrawInClip(item, plan, mask.inside);
 }
 
-inline void Composer::DrawInClip(const DrawItem& item, const Plan& plan, const Clip& clip) {
+inline void Composer::KeepClip(const Clip& clip) {
     if (mClipInForce != &clip) {
         mClipInForce = &clip;
         mStream->SetClip(clip);
     }
+}
+
+inline void Composer::DrawInClip(const DrawItem& item, const Plan& plan, const Clip& clip) {
+    KeepClip(clip);
     Graphic& graphic = *item.graphic;
     mPainter->Restart(plan.toPixels, item.alpha, graphic.GetMaterial().get());
     graphic.Draw(*mPainter);
@@ -212,26 +216,27 @@ inline void Composer::DrawInClip(const DrawItem& item, const Plan& plan, const C
 // picture is blended here: drawn whole it would not be, which gives the same pixels, but the renderer's own way of
 // filling it unblended rounds differently once it is scissored. A plain colour, as a dialog's shade, upright and with
 // no material, is cut in its triangles instead, into rectangles whose edges lie where its own did or on whole pixels:
-// it comes out the same in any such triangles, and its four pieces take one draw call and not four.
+// it comes out the same in any such triangles, and it is drawn once, with its four pieces in one draw call.
 void Composer::DrawAround(const DrawItem& item, const Plan& plan, const Clip& inside) {
-    const Rect shown = inside.scissor.Intersection({glm::floor(plan.bounds.min), glm::ceil(plan.bounds.max)});
     Graphic& graphic = *item.graphic;
-    const bool isCutInItsTriangles =
-        graphic.IsPlainColour() && !graphic.GetMaterial() && plan.toPixels.xAxis.y == 0 && plan.toPixels.yAxis.x == 0;
-    mClipInForce = isCutInItsTriangles ? &inside : nullptr;
-    if (isCutInItsTriangles)
-        mStream->SetClip(inside);
     // The pieces are of the whole clip, not of this item alone, so that all that a cover cuts is drawn in the same
     // four clips, and the batches of each join.
-    for (const Rect& piece : AroundHole(inside.scissor, *plan.hiddenBeneath)) {
+    const std::array<Rect, 4> pieces = AroundHole(inside.scissor, *plan.hiddenBeneath);
+    if (graphic.IsPlainColour() && !graphic.GetMaterial() && plan.toPixels.xAxis.y == 0 && plan.toPixels.yAxis.x == 0) {
+        KeepClip(inside);
+        Painter painter(*mStream, plan.toPixels, item.alpha, nullptr);
+        painter.BlendEverything();
+        painter.CutPlainColourTo(pieces);
+        return graphic.Draw(painter);
+    }
+    const Rect shown = inside.scissor.Intersection({glm::floor(plan.bounds.min), glm::ceil(plan.bounds.max)});
+    mClipInForce = nullptr;
+    for (const Rect& piece : pieces) {
         if (piece.IsEmpty() || piece.Intersection(shown).IsEmpty())
             continue;
-        if (!isCutInItsTriangles)
-            mStream->SetClip({piece, inside.maskDepth, inside.action});
+        mStream->SetClip({piece, inside.maskDepth, inside.action});
         Painter painter(*mStream, plan.toPixels, item.alpha, graphic.GetMaterial().get());
         painter.BlendEverything();
-        if (isCutInItsTriangles)
-            painter.CutPlainColourTo(piece);
         graphic.Draw(painter);
     }
 }

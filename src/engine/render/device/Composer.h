@@ -54,6 +54,8 @@ private:
     void Draw(const DrawItem& item, const Plan& plan);
     // The mask was placed when the item was planned, so it holds whatever camera is in force.
     void DrawApart(const DrawItem& item, const Plan& plan, const PlacedMask& mask);
+    // Makes the clip the stream's, unless it is already.
+    void KeepClip(const Clip& clip);
     void DrawInClip(const DrawItem& item, const Plan& plan, const Clip& clip);
     void DrawAround(const DrawItem& item, const Plan& plan, const Clip& inside);
     void SwitchStencilTo(int mask);

@@ -70,17 +70,15 @@ void Painter::SetSoftAndShaded(const Color& shade) {
 }
 
 void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, const Color& color) {
-    if (mCut && texture)
-        throw Failure("Only a plain rectangle can be cut");
-    if (mCut)
+    if (mCut && !texture)
         return AddCutPlainQuad(area, color);
+    RefuseWhenCut();
     AddQuad(texture, mToPixels, area, uv, color, !texture);
 }
 
 void Painter::DrawQuad(Texture* texture, const Affine& placement, const Rect& area, const Rect& uv,
                        const Color& color) {
-    if (mCut)
-        throw Failure("Only a plain rectangle can be cut");
+    RefuseWhenCut();
     AddQuad(texture, mToPixels * placement, area, uv, color, !texture);
 }
 
@@ -89,15 +87,13 @@ void Painter::FillRect(const Rect& area, const Color& color) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, const Color& color) {
-    if (mCut)
-        throw Failure("Only a plain rectangle can be cut");
+    RefuseWhenCut();
     const Rect area{sprite.drawn.min - sprite.pivot, sprite.drawn.max - sprite.pivot};
     AddQuad(sprite.texture.get(), mToPixels * placement, area, sprite.uv, color, sprite.isOpaque);
 }
 
 void Painter::DrawSpritePart(const Sprite& sprite, const Rect& area, const Rect& uv, const Color& color) {
-    if (mCut)
-        throw Failure("Only a plain rectangle can be cut");
+    RefuseWhenCut();
     AddQuad(sprite.texture.get(), mToPixels, area, uv, color, sprite.isOpaque);
 }
 
@@ -107,8 +103,7 @@ void Painter::DrawTriangles(Texture* texture, std::span<const PaintVertex> verti
         return;
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size())
         throw Failure("{} indices make no triangles of {} vertices", indices.size(), vertices.size());
-    if (mCut)
-        throw Failure("Only a plain rectangle can be cut");
+    RefuseWhenCut();
 
     const PaintVertex& from = vertices[indices[0]];
     const PaintVertex& to = vertices[indices[1]];
@@ -188,17 +183,26 @@ void Painter::AddCutPlainQuad(const Rect& area, const Color& color) {
     const Vec2 across = mToPixels.xAxis * area.Width();
     const Vec2 up = mToPixels.yAxis * area.Height();
     const Vec2 opposite = corner + across + up;
-    const Rect cut = Rect{glm::min(corner, opposite), glm::max(corner, opposite)}.Intersection(*mCut);
-    if (cut.IsEmpty())
-        return;
-    mStream.BatchFor(nullptr, mMaterial, false);
+    const Rect whole{glm::min(corner, opposite), glm::max(corner, opposite)};
     // A plain colour reads no picture, and so needs no places on one.
     const Pixel tint = VertexColor(color);
-    const Vec2 corners[] = {cut.min, {cut.max.x, cut.min.y}, cut.max, {cut.min.x, cut.max.y}};
-    const std::uint32_t first = mStream.VertexCount();
-    std::ranges::transform(corners, mStream.AddVertices(4), [tint](Vec2 place) {
-        return StreamVertex{place, Vec2(0), tint};
-    });
-    constexpr std::uint32_t kTriangles[] = {0, 1, 2, 0, 2, 3};
-    std::ranges::transform(kTriangles, mStream.AddIndices(6), [first](std::uint32_t index) { return first + index; });
+    for (const Rect& piece : *mCut) {
+        const Rect cut = whole.Intersection(piece);
+        if (cut.IsEmpty())
+            continue;
+        mStream.BatchFor(nullptr, mMaterial, false);
+        const Vec2 corners[] = {cut.min, {cut.max.x, cut.min.y}, cut.max, {cut.min.x, cut.max.y}};
+        const std::uint32_t first = mStream.VertexCount();
+        std::ranges::transform(corners, mStream.AddVertices(4), [tint](Vec2 place) {
+            return StreamVertex{place, Vec2(0), tint};
+        });
+        constexpr std::uint32_t kTriangles[] = {0, 1, 2, 0, 2, 3};
+        std::ranges::transform(kTriangles, mStream.AddIndices(6),
+                               [first](std::uint32_t index) { return first + index; });
+    }
+}
+
+void Painter::RefuseWhenCut() const {
+    if (mCut)
+        throw Failure("Only a plain rectangle can be cut");
 }

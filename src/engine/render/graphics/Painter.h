@@ -5,6 +5,7 @@
 #include "engine/render/pictures/Bitmap.h"
 #include "engine/render/pictures/Sprite.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -51,11 +52,12 @@ public:
     // Blends even what is opaque, which comes out the same pixel for pixel, so that the scissor may cut it: the
     // software renderer fills an opaque picture in a way of its own, which rounds differently once it is scissored.
     void BlendEverything() { mBlendsEverything = true; }
-    // Cuts each plain colour that follows to the rectangle, in whole pixels of the target, as the scissor would, but in
-    // the triangles themselves, so that pieces cut to other rectangles can share a draw call. A plain colour comes out
-    // the same in any triangles whose edges lie where its own did or on whole pixels. Only plain rectangles, drawn
-    // upright, may follow; anything else throws, but for a whole sprite, which is drawn without a call of its own.
-    void CutPlainColourTo(const Rect& pixels) { mCut = pixels; }
+    // Cuts each plain colour that follows into its parts within those rectangles, in whole pixels of the target, as
+    // the scissor would, but in the triangles themselves, so that all the parts share a draw call. A plain colour
+    // comes out the same in any triangles whose edges lie where its own did or on whole pixels. Only plain
+    // rectangles, drawn upright, may follow; anything else throws, but for a whole sprite, which is drawn without a
+    // call of its own.
+    void CutPlainColourTo(const std::array<Rect, 4>& pieces) { mCut = pieces; }
     // What follows adds its light to what lies beneath. Switching costs no draw call.
     void SetAdditive(bool isAdditive);
     // Draws pictures from their smallest copy, which the texture's filtering spreads into a soft blur that costs no
@@ -87,6 +89,7 @@ private:
     void AddQuad(Texture* texture, const Affine& toPixels, Rect area, const Rect& part, const Color& color,
                  bool isOpaque);
     void AddCutPlainQuad(const Rect& area, const Color& color);
+    void RefuseWhenCut() const;
     Pixel VertexColor(const Color& color);
     Pixel TintOf(const Color& color) const;
 
@@ -99,7 +102,7 @@ private:
     int mLeastCopy = 0;
     Color mShade = Color::White();
     bool mIsShaded = false;
-    std::optional<Rect> mCut;
+    std::optional<std::array<Rect, 4>> mCut;
     // The last colour turned into a tint, and that tint.
     bool mKnowsTint = false;
     Color mTinted;
