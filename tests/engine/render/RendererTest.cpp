@@ -267,6 +267,35 @@ TEST(BatchMergerTest, OnlyWhatScissorsLetMeetKeepsPiecesApart) {
     merger.Merge(stream);
     ASSERT_EQ(stream.Batches().size(), 8 + 3);
     EXPECT_EQ(stream.Batches().back().texture, &figure) << "the figure's second drawing comes last";
+
+    // What a frame drew, the next does not find, in two places, nor in a viewport turned on its side, whose grid has
+    // as many cells in rows of another length: there the figure joins its first drawing.
+    std::array<Texture, 5> stacked{Texture(Bitmap({1, 1})), Texture(Bitmap({1, 1})), Texture(Bitmap({1, 1})),
+                                   Texture(Bitmap({1, 1})), Texture(Bitmap({1, 1}))};
+    constexpr std::array<Rect, 2> kStacks{Rect{{300, 300}, {400, 400}}, Rect{{600, 1100}, {700, 1200}}};
+    const auto stack = [&](const Rect& viewport) {
+        stream.Begin(viewport);
+        for (const Rect& place : kStacks)
+            for (Texture& texture : stacked)
+                addQuad(stream, texture, place);
+        merger.Merge(stream);
+    };
+    const auto figureJoinsItsFirstDrawing = [&](const Rect& viewport, std::span<const Rect> places) {
+        stream.Begin(viewport);
+        addQuad(stream, figure, {{10, 600}, {50, 640}});
+        addQuad(stream, other, {{10, 10}, {50, 50}});
+        for (const Rect& place : places)
+            addQuad(stream, figure, place);
+        merger.Merge(stream);
+        return stream.Batches().size() == 2;
+    };
+    stack(kViewport);
+    EXPECT_TRUE(figureJoinsItsFirstDrawing(kViewport, kStacks));
+    stack(kViewport);
+    // In rows of 81 cells, where the lower stack's first cell lay in rows of 49.
+    constexpr Rect kTurned{Vec2(0), {1280, 768}};
+    const Rect wherePlacesMeet{{144, 176}, {200, 190}};
+    EXPECT_TRUE(figureJoinsItsFirstDrawing(kTurned, std::span(&wherePlacesMeet, 1)));
 }
 
 // A shade is filled in its colour alone: a renderer without a graphics card would read a white picture for every pixel.

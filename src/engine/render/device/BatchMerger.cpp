@@ -36,6 +36,8 @@ void BatchMerger::Merge(VertexStream& stream) {
     mBatches.clear();
 
     for (const Batch& batch : stream.Batches()) {
+        NoteBatchesLike(batch);
+        mOwnGrid = nullptr;
         for (std::uint32_t done = 0; done < batch.indexCount; done += kIndicesOfQuad) {
             const auto indices =
                 stream.Indices().subspan(batch.firstIndex + done, std::min(kIndicesOfQuad, batch.indexCount - done));
@@ -55,27 +57,36 @@ void BatchMerger::Merge(VertexStream& stream) {
 }
 
 int BatchMerger::Assign(const Batch& batch, const Rect& bounds) {
-    const auto cellOf = [this](Vec2 point) {
-        return glm::clamp(IVec2(point - mViewport.min) / kCellSide, IVec2(0), mCellCount - 1);
-    };
-    const IVec2 first = cellOf(bounds.min);
-    const IVec2 last = cellOf(bounds.max);
-    const auto row = [&](Grid& grid, int y) {
-        return std::span(grid.lastBatchInCell).subspan(y * mCellCount.x + first.x, last.x - first.x + 1);
-    };
+    const IVec2 first = CellOf(bounds.min);
+    const IVec2 last = CellOf(bounds.max);
 
-    Grid& own = GridFor(batch.clip.scissor);
+    // The grid of the batch's scissor is the same for all its quads. Only GridFor adds grids, and only here, so that
+    // it stays where it is until the next batch.
+    if (!mOwnGrid)
+        mOwnGrid = &GridFor(batch.clip.scissor);
+    Grid& own = *mOwnGrid;
+    // Once something later than the last batch of its kind meets the quad, it begins a new one, whatever else does.
+    // What a grid holds lies in the cells of its scissor, since every quad that it holds is cut by that.
     int earliest = mBarrier;
     for (Grid& grid : std::span(mGrids).first(mGridsInUse)) {
-        if (grid.latest <= earliest || grid.scissor.Intersection(batch.clip.scissor).IsEmpty())
+        if (earliest > LastLike())
+            break;
+        const IVec2 from = glm::max(first, grid.firstCell);
+        const IVec2 to = glm::min(last, grid.lastCell);
+        if (grid.latest <= earliest || from.x > to.x || from.y > to.y ||
+            grid.scissor.Intersection(batch.clip.scissor).IsEmpty())
             continue;
-        for (int y = first.y; y <= last.y; ++y)
-            earliest = std::max(earliest, std::ranges::max(row(grid, y)));
+        for (int y = from.y; y <= to.y && earliest <= LastLike(); ++y)
+            for (const int cell : RowOf(grid, y, from.x, to.x))
+                earliest = std::max(earliest, cell);
     }
     const int merged = FirstBatchLike(batch, earliest);
     for (int y = first.y; y <= last.y; ++y)
-        std::ranges::fill(row(own, y), merged);
+        std::ranges::fill(RowOf(own, y, first.x, last.x), merged);
     own.latest = std::max(own.latest, merged);
+    const bool hasWritten = own.HasWritten();
+    own.writtenFirst = hasWritten ? glm::min(own.writtenFirst, first) : first;
+    own.writtenLast = hasWritten ? glm::max(own.writtenLast, last) : last;
     return merged;
 }
 
@@ -93,25 +104,55 @@ BatchMerger::Grid& BatchMerger::GridFor(const Rect& scissor) {
     if (mGridsInUse == kMostGrids) {
         Grid& shared = mGrids.back();
         shared.scissor = shared.scissor.Union(scissor);
+        shared.firstCell = CellOf(shared.scissor.min);
+        shared.lastCell = CellOf(shared.scissor.max);
         return shared;
     }
     if (mGrids.size() == mGridsInUse)
         mGrids.emplace_back();
     Grid& grid = mGrids[mGridsInUse++];
     grid.scissor = scissor;
-    grid.lastBatchInCell.assign(mCellCount.x * mCellCount.y, 0);
+    grid.firstCell = CellOf(scissor.min);
+    grid.lastCell = CellOf(scissor.max);
+    // A grid kept from a frame of the same viewport is cleared only where it was drawn in, which in most is a small
+    // part.
+    if (grid.cellCount != mCellCount) {
+        grid.cellCount = mCellCount;
+        grid.lastBatchInCell.assign(std::size_t(mCellCount.x) * mCellCount.y, 0);
+    } else if (grid.HasWritten()) {
+        for (int y = grid.writtenFirst.y; y <= grid.writtenLast.y; ++y)
+            std::ranges::fill(RowOf(grid, y, grid.writtenFirst.x, grid.writtenLast.x), 0);
+    }
+    grid.writtenFirst = IVec2(0);
+    grid.writtenLast = IVec2(-1);
     grid.latest = 0;
     return grid;
 }
 
+std::span<int> BatchMerger::RowOf(Grid& grid, int y, int firstX, int lastX) const {
+    return std::span(grid.lastBatchInCell).subspan(y * mCellCount.x + firstX, lastX - firstX + 1);
+}
+
+IVec2 BatchMerger::CellOf(Vec2 point) const {
+    return glm::clamp(IVec2(point - mViewport.min) / kCellSide, IVec2(0), mCellCount - 1);
+}
+
 // Begins a new one if there is none.
 int BatchMerger::FirstBatchLike(const Batch& batch, int earliest) {
-    int index = earliest;
-    while (index < std::ssize(mBatches) && !DrawAlike(mBatches[index], batch))
-        ++index;
-    if (index == std::ssize(mBatches))
-        mBatches.push_back({batch.texture, batch.material, batch.pass, batch.clip, batch.isOpaque});
-    return index;
+    const auto found = std::ranges::find_if(mBatchesLike, [earliest](int like) { return like >= earliest; });
+    if (found != mBatchesLike.end())
+        return *found;
+    mBatchesLike.push_back(static_cast<int>(mBatches.size()));
+    mBatches.push_back({batch.texture, batch.material, batch.pass, batch.clip, batch.isOpaque});
+    return mBatchesLike.back();
+}
+
+// Those before the barrier cannot be joined again.
+void BatchMerger::NoteBatchesLike(const Batch& batch) {
+    mBatchesLike.clear();
+    for (int index = mBarrier; index < std::ssize(mBatches); ++index)
+        if (DrawAlike(mBatches[index], batch))
+            mBatchesLike.push_back(index);
 }
 
 void BatchMerger::SortIndices() {

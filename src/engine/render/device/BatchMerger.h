@@ -20,9 +20,19 @@ private:
     // around a dialog's frame meet in the cells at its corners.
     struct Grid {
         Rect scissor;
+        // The first and the last cell of those that the scissor lies in.
+        IVec2 firstCell{0};
+        IVec2 lastCell{0};
+        // Across and up, and the cells a row at a time.
+        IVec2 cellCount{0};
         std::vector<int> lastBatchInCell;
+        // The corners of a block of cells around all that it has drawn in since it was cleared, when it has.
+        IVec2 writtenFirst{0};
+        IVec2 writtenLast{-1};
         // The last in any of its cells.
         int latest = 0;
+
+        bool HasWritten() const { return writtenLast.x >= writtenFirst.x; }
     };
     // Past these, what the other scissors hold shares the last grid, whose scissor grows around them all.
     static constexpr std::size_t kMostGrids = 8;
@@ -31,7 +41,13 @@ private:
     // For a change of mask, which nothing may be moved past.
     int AssignBarrier(const Batch& batch);
     Grid& GridFor(const Rect& scissor);
+    IVec2 CellOf(Vec2 point) const;
+    // The cells of that row of the grid from one column to another.
+    std::span<int> RowOf(Grid& grid, int y, int firstX, int lastX) const;
     int FirstBatchLike(const Batch& batch, int earliest);
+    void NoteBatchesLike(const Batch& batch);
+    // Below the barrier when there is none.
+    int LastLike() const { return mBatchesLike.empty() ? -1 : mBatchesLike.back(); }
     void SortIndices();
 
     std::vector<Grid> mGrids;
@@ -39,6 +55,10 @@ private:
     IVec2 mCellCount{0};
     Rect mViewport;
     int mBarrier = 0;
+    // Of the batch whose quads are being merged: the merged batches of its kind since the barrier when it began, in
+    // order, and its grid, once one of its quads has been given a place.
+    std::vector<int> mBatchesLike;
+    Grid* mOwnGrid = nullptr;
 
     std::vector<Piece> mPieces;
     std::vector<Batch> mBatches;
