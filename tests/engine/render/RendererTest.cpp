@@ -462,9 +462,9 @@ TEST_F(RendererTest, IndicesAreCutWhereTheDeviceIsFlushed) {
     EXPECT_EQ(piecesOf(false, kBetween / 2, 2 * kBetween), (Pieces{kBetween / 2, 2 * kBetween}));
 }
 
-// The software renderer is handed a frame of many draw calls after its second, so that it fills them while the rest
+// The software renderer is handed a frame of many draw calls after its fourth, so that it fills them while the rest
 // is set up; a frame of fewer, and a drawing into a texture, are handed over only when done.
-TEST_F(RendererTest, AFrameOfManyDrawCallsIsHandedOverAfterItsSecond) {
+TEST_F(RendererTest, AFrameOfManyDrawCallsIsHandedOverOnceEarlyOn) {
     Texture picture(Bitmap({2, 2}, Pixel::From(Color::White())));
     RenderTexture texture({64, 64});
     const auto flushesDrawing = [&](std::size_t batchCount, RenderTexture* target) {

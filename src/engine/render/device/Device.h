@@ -22,12 +22,14 @@ public:
     static constexpr int kMostFlushes = 4;
     static_assert(kIndicesBetweenFlushes % 3 == 0);
     // A frame of many draw calls spends long setting them up, 11 µs each for a small one, while the renderer's threads
-    // wait. Its first two, most often part of its backdrop and large, are handed over at once, as one of the flushes:
-    // the fairy book's frame, then of up to 26, went from a median of 1.63 times the floor to 1.53, and the wardrobe's,
-    // of up to 21, from 1.22 to 1.14. A frame of few gains less than a hand-over costs: the egg nest's, of 9, went
-    // from 1.16 to 1.23.
+    // wait. Its first four, most often the four pieces of its backdrop around a dialog's frame, which fill much, are
+    // handed over at once, as one of the flushes. Handed over after its second, the fairy book's frame, then of up to
+    // 26, went from a median of 1.63 times the floor to 1.53, and the wardrobe's, of up to 21, from 1.22 to 1.14; after
+    // its fourth, the book's 99th percentile went from 1.55 to 1.50, and its median frame from 1.39 times the floor to
+    // 1.36, with the other scenes as they were. A frame of few gains less than a hand-over costs: the egg nest's, of 9,
+    // went from 1.16 to 1.23.
     static constexpr std::size_t kLeastBatchesToHandOverEarly = 16;
-    static constexpr std::size_t kBatchesHandedOverEarly = 2;
+    static constexpr std::size_t kBatchesHandedOverEarly = 4;
 
     // Cuts the batches of one drawing, one after another, into the pieces between those flushes, and flushes where one
     // is due. Every batch is whole triangles, and so is the number between flushes, so that the pieces are too. Without
