@@ -84,9 +84,6 @@ int BatchMerger::Assign(const Batch& batch, const Rect& bounds) {
     for (int y = first.y; y <= last.y; ++y)
         std::ranges::fill(RowOf(own, y, first.x, last.x), merged);
     own.latest = std::max(own.latest, merged);
-    const bool hasWritten = own.HasWritten();
-    own.writtenFirst = hasWritten ? glm::min(own.writtenFirst, first) : first;
-    own.writtenLast = hasWritten ? glm::max(own.writtenLast, last) : last;
     return merged;
 }
 
@@ -111,20 +108,18 @@ BatchMerger::Grid& BatchMerger::GridFor(const Rect& scissor) {
     if (mGrids.size() == mGridsInUse)
         mGrids.emplace_back();
     Grid& grid = mGrids[mGridsInUse++];
-    grid.scissor = scissor;
-    grid.firstCell = CellOf(scissor.min);
-    grid.lastCell = CellOf(scissor.max);
-    // A grid kept from a frame of the same viewport is cleared only where it was drawn in, which in most is a small
-    // part.
+    // A grid kept from a frame of the same viewport is cleared only in the cells of the scissor that it had, which is
+    // all that it drew in, and in most is a small part.
     if (grid.cellCount != mCellCount) {
         grid.cellCount = mCellCount;
         grid.lastBatchInCell.assign(std::size_t(mCellCount.x) * mCellCount.y, 0);
-    } else if (grid.HasWritten()) {
-        for (int y = grid.writtenFirst.y; y <= grid.writtenLast.y; ++y)
-            std::ranges::fill(RowOf(grid, y, grid.writtenFirst.x, grid.writtenLast.x), 0);
+    } else {
+        for (int y = grid.firstCell.y; y <= grid.lastCell.y; ++y)
+            std::ranges::fill(RowOf(grid, y, grid.firstCell.x, grid.lastCell.x), 0);
     }
-    grid.writtenFirst = IVec2(0);
-    grid.writtenLast = IVec2(-1);
+    grid.scissor = scissor;
+    grid.firstCell = CellOf(scissor.min);
+    grid.lastCell = CellOf(scissor.max);
     grid.latest = 0;
     return grid;
 }

@@ -20,19 +20,14 @@ private:
     // around a dialog's frame meet in the cells at its corners.
     struct Grid {
         Rect scissor;
-        // The first and the last cell of those that the scissor lies in.
+        // The first and the last cell of those that the scissor lies in, which hold all that it has drawn in.
         IVec2 firstCell{0};
         IVec2 lastCell{0};
         // Across and up, and the cells a row at a time.
         IVec2 cellCount{0};
         std::vector<int> lastBatchInCell;
-        // The corners of a block of cells around all that it has drawn in since it was cleared, when it has.
-        IVec2 writtenFirst{0};
-        IVec2 writtenLast{-1};
         // The last in any of its cells.
         int latest = 0;
-
-        bool HasWritten() const { return writtenLast.x >= writtenFirst.x; }
     };
     // Past these, what the other scissors hold shares the last grid, whose scissor grows around them all.
     static constexpr std::size_t kMostGrids = 8;
